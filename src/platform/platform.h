@@ -1,0 +1,130 @@
+// The operating-system layer. Every call into the operating system (console,
+// files, directory search, times, processes, environment) goes through here;
+// nothing else in the compiler includes a POSIX header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xq32::platform {
+
+// ---- Console ---------------------------------------------------------------
+
+// True when standard output is a terminal (not redirected to a file or pipe).
+bool stdoutIsConsole();
+// Writes text to standard output (buffered by the C library).
+void writeStdout(std::string_view text);
+void flushStdout();
+// Reads one line from standard input without its line end ("\n", "\r\n").
+// Returns false at end of input when nothing was read.
+bool readStdinLine(std::string& line);
+
+// ---- Names -----------------------------------------------------------------
+
+// "\" is accepted as a separator in names from users, list files and sources:
+// returns the name with every "\" turned into "/".
+std::string toSlashes(std::string_view name);
+// Absolute path, normalised lexically ("." and ".." removed, repeated
+// separators folded, "\" taken as "/"); symbolic links are not resolved.
+// A name ending in "." keeps that final "." (it means "no extension").
+std::string fullPath(std::string_view name);
+// The name without a final "." that marks "no extension" ("README." -> "README");
+// "." and ".." themselves and names ending in "/." or "/.." are left alone.
+std::string withoutNoExtensionDot(std::string_view name);
+// Directory part of a name including its final separator ("src/a.s" -> "src/"),
+// or "" when the name has none. "\" counts as a separator.
+std::string directoryPart(std::string_view name);
+
+// ---- Files -----------------------------------------------------------------
+
+enum class OpenMode { Read, ReadWrite, Create };  // "r", "u", "w"
+
+// Opens a file; returns a handle >= 0 or -1. Create truncates or creates with
+// mode 0666 minus the umask. The name is resolved as resolveName() does.
+int openFile(std::string_view name, OpenMode mode);
+// Returns false on failure.
+bool closeFile(int handle);
+// Returns the number of bytes read, or -1 on failure.
+long readFile(int handle, void* buffer, long count);
+// Returns the number of bytes written, or -1 on failure.
+long writeFile(int handle, const void* data, long count);
+// whence: 0 start, 1 current, 2 end. Returns the new position or -1.
+long seekFile(int handle, long offset, int whence);
+// Atomic rename of oldName onto newName (replacing newName). False on failure.
+bool renameFile(std::string_view oldName, std::string_view newName);
+// Removes a file. On failure returns false and sets *absent when the failure
+// was because the file does not exist.
+bool deleteFile(std::string_view name, bool* absent = nullptr);
+// Creates a new file exclusively in directory dir with a random name (up to
+// 16 tries); returns the handle and stores the name, or -1.
+int createWorkFile(std::string_view dir, std::string& nameOut);
+
+// The name as it should be opened: the name itself (without a trailing
+// "no extension" dot, "\" taken as "/") when it exists exactly, otherwise the
+// single directory entry matching it without regard to case, otherwise the
+// name unchanged.
+std::string resolveName(std::string_view name);
+bool isDirectory(std::string_view name);
+// True when an ordinary (not hidden, not directory) file of this name exists
+// (after case-insensitive resolution).
+bool isOrdinaryFile(std::string_view name);
+
+// ---- Directory search ------------------------------------------------------
+
+// Attribute bits as the directory search understands them.
+constexpr unsigned kAttrHidden = 0x02;
+constexpr unsigned kAttrSystem = 0x04;
+constexpr unsigned kAttrDirectory = 0x10;
+
+struct FoundEntry {
+    std::string name;     // the name as stored, without its directory
+    unsigned attributes;  // kAttr* bits
+    uint16_t dosDate;     // last write, local time
+    uint16_t dosTime;
+};
+
+// A directory search over a pattern whose last component may contain the
+// wild cards "*" and "?" (matched without regard to case). Entries with the
+// hidden, system or directory attribute are skipped unless `attributes`
+// includes one of those bits. Entries come in name order.
+class DirectorySearch {
+  public:
+    // Returns false when nothing matches.
+    bool first(std::string_view pattern, unsigned attributes);
+    bool next();
+    const FoundEntry& entry() const { return entries_[index_]; }
+
+  private:
+    std::vector<FoundEntry> entries_;
+    size_t index_ = 0;
+};
+
+// ---- Times -----------------------------------------------------------------
+
+// Packs a time as DOS date (day bits 0-4, month 5-8, year-1980 from bit 9)
+// and DOS time (seconds/2 bits 0-4, minutes 5-10, hours from 11).
+struct DosDateTime {
+    uint16_t date;
+    uint16_t time;
+};
+// Last-write time of a file converted to local time; {0,0} when it does not exist.
+DosDateTime fileDateTime(std::string_view name);
+// The current time in universal time.
+DosDateTime nowUtc();
+
+// ---- Processes and environment ---------------------------------------------
+
+// Path of the running program (/proc/self/exe, else argv0).
+std::string selfExecutable(std::string_view argv0);
+// Starts a program with an argument vector (no shell) and waits for it.
+// Returns true when it ran; otherwise false with the error number.
+bool runAndWait(const std::string& program, const std::vector<std::string>& args, int& error);
+int processId();
+// Environment variable, or "" when unset.
+std::string environment(const char* name);
+// A zero-length sleep that lets other processes run.
+void yieldProcessor();
+
+}  // namespace xq32::platform
