@@ -109,6 +109,10 @@ struct DosDateTime {
     uint16_t date;
     uint16_t time;
 };
+// Packs a calendar time (month 1-12, day 1-31). DOS dates cover the years 1980
+// to 2107: an earlier time gives 1980-01-01 00:00:00, a later one 2107-12-31
+// 23:59:58.
+DosDateTime packDosDateTime(int year, int month, int day, int hour, int minute, int second);
 // Last-write time of a file converted to local time; {0,0} when it does not exist.
 DosDateTime fileDateTime(std::string_view name);
 // The current time in universal time.

@@ -1,0 +1,87 @@
+// Numbered diagnostics, their console layout, and the console primitives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace xq32 {
+
+struct Compiler;
+
+// Thrown by a fatal diagnostic (number 300 and up) and caught only by the
+// driver, which then runs the shutdown. Nothing else throws it.
+struct FatalError {};
+
+// The console: everything the compiler prints goes through here, so that
+// the banner comes first and an open line is ended before the next one.
+class Console {
+  public:
+    // Output is appended to `capture` when set (tests), else written to stdout.
+    std::string* capture = nullptr;
+    bool quiet = false;
+    bool bannerPrinted = false;
+    bool lineOpen = false;
+
+    void writeText(std::string_view text);  // banner first, unless quiet
+    void writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
+    void endLine();
+    void writeLine(std::string_view text);
+    void writeContinuing(std::string_view text);  // ends an open line first
+    void writeLineContinuing(std::string_view text);
+    void progressDot();
+    void flush();
+    void printBanner();
+
+  private:
+    void raw(std::string_view text);
+};
+
+// Row numbers of the warning table (switch index - 1).
+inline constexpr int kWarningCount = 16;
+struct WarningRow {
+    const char* name;
+    int number;
+};
+inline constexpr WarningRow kWarningTable[kWarningCount] = {
+    {"DeclaredButNeverUsed", 1},     {"AssignedButNeverUsed", 2},   {"InfiniteLoop", 3},
+    {"MenuWidthTooLarge", 4},        {"ORNKeyName", 5},             {"CreateLoadableMacros", 6},
+    {"MessageDirective", 7},         {"UsedBeforeInitialization", 101}, {"NotInitialized", 102},
+    {"DivideByZero", 103},           {"ReturnValueExpected", 104},  {"StringTruncated", 105},
+    {"DuplicateKeyDefined", 106},    {"TooManyElementsInArray", 107}, {"NotUsed", 108},
+    {"WarnDirective", 109},
+};
+// Index of a warning name (matched without regard to case), or -1.
+int findWarning(std::string_view name);
+
+struct Diagnostics {
+    int reported = 0;  // all classes
+    int errors = 0;    // numbers of 200 and above, whatever the mode
+    int exitStatus = 0;
+    bool demoted = false;  // while writing into the editor executable
+    std::array<bool, kWarningCount> switches{true, true, true, true, true, true, true, true,
+                                              true, true, true, true, true, true, true, true};
+    int lastFileShown = 0;
+};
+
+// The general form: `file` is a source file number.
+void report(Compiler& c, std::string_view message, int column, int line, int file, int number);
+// At the position of the current token.
+void reportHere(Compiler& c, std::string_view message, int number);
+// Without a position (line 0, column 0, the last file shown).
+void reportPlain(Compiler& c, std::string_view message, int number);
+// Fatal forms for the parsers: they never return.
+[[noreturn]] void fatalHere(Compiler& c, std::string_view message, int number);
+[[noreturn]] void fatalAt(Compiler& c, std::string_view message, int column, int line, int file,
+                          int number);
+[[noreturn]] void internalError(Compiler& c, std::string_view message);
+// "File: " and the file's name, leaving the line open.
+void showFile(Compiler& c, int file);
+
+// The syntax-error rule: an invalid character, an unexpected end of file, or
+// a plain syntax error, by the current token's kind.
+[[noreturn]] void syntaxError(Compiler& c);
+[[noreturn]] void unexpectedEndIn(Compiler& c, std::string_view construct, int line, int column);
+
+}  // namespace xq32

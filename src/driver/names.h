@@ -1,0 +1,25 @@
+// File names: the one derivation that serves source, macro, map, header and
+// editor names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace xq32 {
+
+inline constexpr size_t kMaxName = 254;  // characters in a name slot
+
+// Completes `target` from `base`: a full path, a directory target gets the
+// base's file name, a missing extension (or a forced one) becomes
+// `defaultExtension`, and an existing file's name takes its stored case.
+void deriveName(std::string& target, std::string_view base, std::string_view defaultExtension,
+                bool force);
+
+// The extension of the last path component including its ".", or "".
+std::string_view extensionOf(std::string_view path);
+// True when the path's extension equals `ext` without regard to case.
+bool hasExtension(std::string_view path, std::string_view ext);
+// The last path component ("/" and "\" separate).
+std::string_view fileNamePart(std::string_view path);
+
+}  // namespace xq32

@@ -1,0 +1,74 @@
+#include "driver/session.h"
+
+#include "diag/format.h"
+#include "driver/compiler.h"
+#include "driver/names.h"
+#include "platform/platform.h"
+
+namespace xq32 {
+
+Compiler::Compiler() : keywords(makeKeywordDictionary()) {}
+
+void initialiseSession(Compiler& c) { (void)c; }
+
+void defineCommandLineSymbol(Compiler& c, std::string_view name, int32_t value) {
+    (void)c;
+    (void)name;
+    (void)value;
+}
+
+namespace {
+
+// "$" lines: the character right after the "$" is dropped and the rest of
+// the line is kept verbatim.
+void dollarLine(Compiler& c) {
+    FileSlot& f = *c.files.current;
+    int ch = f.current;
+    if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c, c.files);
+    readRestOfLine(c);
+    const std::string& text = c.lex.token.text;
+    if (!c.dollar.seenFirst) {
+        c.dollar.seenFirst = true;
+        c.dollar.first = text.substr(0, 256);
+    } else {
+        c.dollar.later.push_back(text);
+    }
+    nextToken(c);
+}
+
+void topLevelLoop(Compiler& c) {
+    c.console.lineOpen = true;
+    nextToken(c);
+    c.console.writeContinuing("Compiling...");
+    do {
+        c.declarationKind = DK_NONE;
+        switch (c.lex.token.kind) {
+        case TK_DOLLAR: dollarLine(c); break;
+        default: syntaxError(c);
+        }
+    } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
+}
+
+const char* defaultSourceExtension(const Compiler& c) {
+    if (c.opt.burnIn) return ".ui";
+    if (c.opt.keepSystemMode) return ".si";
+    return ".s";
+}
+
+}  // namespace
+
+void compileSession(Compiler& c) {
+    deriveName(c.sourceName, c.sourceName, defaultSourceExtension(c), false);
+    openSource(c, 0, 0, -1, c.sourceName);
+    c.sourceOpened = true;
+    c.console.writeContinuing("");
+    c.console.endLine();
+    showFile(c, 0);
+    deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
+    if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
+    deriveName(c.mapName, c.sourceName, ".map", false);
+
+    topLevelLoop(c);
+}
+
+}  // namespace xq32

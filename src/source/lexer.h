@@ -1,0 +1,76 @@
+// The lexical analyser: characters of the current source become tokens.
+#pragma once
+
+#include <string>
+
+#include "source/token.h"
+
+namespace xq32 {
+
+struct Compiler;
+
+// Character classes: each byte (and the end of file, 256) has one class,
+// and each class has one handler in the analyser.
+enum CharClass : uint8_t {
+    CC_AMP = 0,
+    CC_EQ = 1,
+    CC_INVALID = 2,
+    CC_CARET = 3,
+    CC_COMMA = 4,
+    CC_DIGIT = 5,
+    CC_HASH = 6,
+    CC_DOLLAR = 7,
+    CC_DOT = 8,
+    CC_GT = 9,
+    CC_LETTER = 10,
+    CC_COLON = 11,
+    CC_LBRACKET = 12,
+    CC_LPAREN = 13,
+    CC_LT = 14,
+    CC_MINUS = 15,
+    CC_PLUS = 16,
+    CC_QUOTE = 17,
+    CC_RBRACKET = 18,
+    CC_RPAREN = 19,
+    CC_SEMICOLON = 20,
+    CC_BLANK = 21,
+    CC_TILDE = 22,
+    CC_PIPE = 23,
+    CC_STAR = 24,
+    CC_SLASH = 25,
+    CC_EOF = 26,
+    CC_LINE_END = 27,
+};
+
+int charClass(int ch);
+// The token kind of a single-character class (read backwards by the
+// expectation messages to find a punctuation character).
+int classKind(int cls);
+// The character that makes a punctuation token kind, or 0.
+char punctuationChar(int kind);
+
+struct Lexer {
+    Token token;  // the current token
+    Token saved;  // push-back
+    int pending = 0;
+    bool skipping = false;              // a false conditional section is passed over
+    bool reportLexicalErrors = true;
+};
+
+// Makes the next token current and returns its kind.
+int nextToken(Compiler& c);
+// Push-back for string indexing: the next token is a number 1 (length 0),
+// then the current token again.
+void pushBackToken(Compiler& c);
+// Reads the key text after "<" up to ">" into the token (kind key name).
+void readKeyName(Compiler& c);
+// The rest of the current line (not its line end) into the token text.
+void readRestOfLine(Compiler& c);
+// Characters up to the line end (at most limit - 1), consuming the line end.
+std::string readLine(Compiler& c, int limit);
+void skipRestOfLine(Compiler& c);
+
+// Keyword token kind of an identifier's text, or 0 for a plain identifier.
+int keywordKind(Compiler& c, const std::string& text);
+
+}  // namespace xq32

@@ -1,0 +1,12 @@
+// xq32: compiles PMX macro sources into macro files for the ORN editor.
+#include <string>
+#include <vector>
+
+#include "driver/compiler.h"
+#include "driver/driver.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto compiler = std::make_unique<xq32::Compiler>();
+    return xq32::runCompiler(*compiler, argc > 0 ? argv[0] : "xq32", args);
+}
