@@ -1,0 +1,80 @@
+// Expressions: precedence climbing straight into the code buffer, with
+// typing and constant folding.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace xq32 {
+
+struct Compiler;
+struct Symbol;
+
+// What a compiled (sub-)expression left in the accumulator, or its value
+// when it is known at compile time.
+struct Operand {
+    int start = 0;          // code position where the operand's code begins
+    int type = 0;           // basic type, or a variable's whole type word
+    int booleanOrigin = 0;  // 0x80: produced by a truth-valued operator, not normalised
+    bool constant = false;
+    int length = 0;         // strings: characters (constant) or maximum length
+    int32_t value = 0;      // integer constant
+    std::string text;       // string constant (the compiler's copy)
+};
+
+// The temporary-string allocator of the current procedure.
+struct Temporaries {
+    int used = 0;
+    int peak = 0;
+    int reserved = 0;
+    int lastOffset = 0;
+    bool inTemporary = false;
+    // One level of undo for a temporary taken by an expression.
+    int savedUsed = 0, savedPeak = 0, savedLastOffset = 0;
+    bool savedInTemporary = false;
+};
+
+// Expression state that lives in the compile state.
+struct ExpressionState {
+    Temporaries temps;
+    bool comparisonSeen = false;
+    int localsSize = 0;  // frame bytes of the current procedure's locals
+};
+
+int compileExpression(Compiler& c, Operand& op);
+void compileNumeric(Compiler& c, Operand& op);
+void compileInteger(Compiler& c);
+int32_t compileIntegerValue(Compiler& c);
+int32_t compileConstant(Compiler& c);
+void compileParenthesised(Compiler& c, Operand& op);
+void compileValue(Compiler& c, Operand& op);
+void compileStringExpression(Compiler& c, Operand& op);
+void compileCharacter(Compiler& c, Operand& op);
+void compileOperand(Compiler& c, Operand& op);
+Symbol* findVariable(Compiler& c);
+Symbol* findAssignable(Compiler& c);
+Symbol* expectStringVariable(Compiler& c);
+Symbol* expectIntegerVariable(Compiler& c);
+
+// Normalises a non-normalised truth value (emits TOBOOL).
+void normalise(Compiler& c, Operand& op);
+// Emits an operand's compile-time value in place of its code.
+void emitConstant(Compiler& c, Operand& op);
+// Character <-> string conversions, with code when `emit` is set.
+void toStringOperand(Compiler& c, Operand& op, bool emit);
+void toCharacterOperand(Compiler& c, Operand& op, bool emit);
+// Compares the candidate in the accumulator with the pushed reference.
+void emitTestAgainst(Compiler& c, bool swap, bool equality, Operand& candidate,
+                     const Operand& reference);
+
+// Temporaries.
+void resetTemporariesForProcedure(Compiler& c);
+void resetTemporariesForStatement(Compiler& c);
+// Allocates n characters and emits its LDLADDR; returns the frame offset.
+int allocateTemporary(Compiler& c, int n);
+void giveBackTemporary(Compiler& c);
+// A hidden integer slot for the length of a construct; returns its offset.
+int reserveHiddenSlot(Compiler& c, int& savedReserved);
+void releaseHiddenSlot(Compiler& c, int savedReserved);
+
+}  // namespace xq32
