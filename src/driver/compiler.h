@@ -8,7 +8,10 @@
 
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
+#include "decl/procedures.h"
 #include "diag/diagnostics.h"
+#include "expr/expressions.h"
+#include "expr/statements.h"
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/hash.h"
@@ -74,6 +77,10 @@ struct Compiler {
     CodeBuffer code;
     FixupTable jumps;      // jumps of the current procedure or code block
     FixupTable addresses;  // references resolved after the whole source
+    ExpressionState expr;
+    LoopContext loop;
+    ProcedureState proc;
+    bool argumentList = false;  // compiling the arguments of a call
     DollarText dollar;
 
     Compiler();
