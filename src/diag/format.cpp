@@ -53,8 +53,10 @@ std::string format(std::string_view text, std::initializer_list<FmtArg> args) {
                 ++i;
                 item = std::string(take().text);
             } else {
-                // Not a conversion: the "%" stands for itself and scanning goes on.
+                // Not a conversion: the "%" stands for itself and the text
+                // goes on from the "f".
                 item = "%";
+                --i;
             }
             break;
         case 'c': item = std::string(1, static_cast<char>(take().number & 0xFF)); break;

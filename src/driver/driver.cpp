@@ -231,7 +231,7 @@ int runCompiler(Compiler& c, const std::string& programPath, const std::vector<s
         case Outcome::Compile: compileSession(c); break;
         }
     } catch (const FatalError&) {
-        raise(c, 2);
+        // The report has already set the exit status.
     }
     shutdown(c);
     return c.diag.exitStatus;
