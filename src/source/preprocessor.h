@@ -1,0 +1,21 @@
+// Compiler directives: #include, #define, conditional compilation, messages
+// and warning switches. They act at once, token by token; there is no
+// separate text pass.
+#pragma once
+
+#include <string>
+
+namespace xq32 {
+
+struct Compiler;
+
+// Called with "#" as the current token; leaves the first token after the
+// directive current.
+void directive(Compiler& c);
+
+// The file operand of #include, #ifexist and #ifnexist: a string, or
+// "[" string "]" meaning the string beside the main source. Leaves the
+// string (or the "]") as the current token.
+std::string fileOperand(Compiler& c);
+
+}  // namespace xq32
