@@ -4,18 +4,13 @@
 #include "driver/compiler.h"
 #include "driver/names.h"
 #include "platform/platform.h"
+#include "source/preprocessor.h"
 
 namespace xq32 {
 
 Compiler::Compiler() : keywords(makeKeywordDictionary()) {}
 
 void initialiseSession(Compiler& c) { (void)c; }
-
-void defineCommandLineSymbol(Compiler& c, std::string_view name, int32_t value) {
-    (void)c;
-    (void)name;
-    (void)value;
-}
 
 namespace {
 
@@ -44,6 +39,7 @@ void topLevelLoop(Compiler& c) {
         c.declarationKind = DK_NONE;
         switch (c.lex.token.kind) {
         case TK_DOLLAR: dollarLine(c); break;
+        case TK_HASH: directive(c); break;
         default: syntaxError(c);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
