@@ -106,7 +106,8 @@ void report(Compiler& c, std::string_view message, int column, int line, int fil
         }
         if (!d.switches[static_cast<size_t>(row)]) return;
     }
-    if (file != d.lastFileShown) showFile(c, file);
+    // Command-line definitions have no file (-1): no "File:" line for them.
+    if (file != d.lastFileShown && file >= 0) showFile(c, file);
 
     int severity = number < 100 ? 0 : number < 200 ? 1 : 2;
     if (severity == 2 && d.demoted) severity = 1;

@@ -3,6 +3,7 @@
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "driver/names.h"
+#include "output/debug_info.h"
 
 namespace xq32 {
 
@@ -10,21 +11,26 @@ namespace {
 
 void clearSlot(FileSlot& s) { s = FileSlot{}; }
 
+// A name ending in "." means "no extension"; it is shown without that dot.
+std::string shownName(std::string_view path) { return platform::withoutNoExtensionDot(path); }
+
 }  // namespace
 
 int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path) {
+    const Token& t = c.lex.token;
+    return openSlotAt(c, t.column, t.line, t.file, mode, path);
+}
+
+int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
+               std::string_view path) {
     FileTable& t = c.files;
-    if (t.depth >= kFileSlots - 1) {
-        report(c, "Too many files open", c.lex.token.column, c.lex.token.line, c.lex.token.file,
-               317);
-        throw FatalError{};
-    }
+    if (t.depth >= kFileSlots - 1) fatalAt(c, "Too many files open", column, line, file, 317);
     int slot = t.depth + 1;
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     clearSlot(s);
     s.handle = platform::openFile(path, mode);
     if (s.handle < 0) return -1;
-    s.name = std::string(path);
+    s.name = shownName(path);
     s.open = true;
     t.depth = slot;
     return slot;
@@ -32,20 +38,21 @@ int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path) {
 
 int openFile(Compiler& c, platform::OpenMode mode, std::string_view path) {
     int slot = openSlot(c, mode, path);
-    if (slot < 0) reportPlain(c, format("Error opening file '%s'", {path}), 305);
+    if (slot < 0) reportPlain(c, format("Error opening file '%s'", {shownName(path)}), 305);
     return slot;
 }
 
 int openFileAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
                std::string_view path) {
-    int slot = openSlot(c, mode, path);
-    if (slot < 0) report(c, format("Error opening file '%s'", {path}), column, line, file, 305);
+    int slot = openSlotAt(c, column, line, file, mode, path);
+    if (slot < 0)
+        report(c, format("Error opening file '%s'", {shownName(path)}), column, line, file, 305);
     return slot;
 }
 
 int createFile(Compiler& c, std::string_view path) {
     int slot = openSlot(c, platform::OpenMode::Create, path);
-    if (slot < 0) reportPlain(c, format("Error creating file '%s'", {path}), 306);
+    if (slot < 0) reportPlain(c, format("Error creating file '%s'", {shownName(path)}), 306);
     return slot;
 }
 
@@ -142,11 +149,12 @@ int openSource(Compiler& c, int column, int line, int file, std::string_view pat
     int slot = file < 0 ? openFile(c, platform::OpenMode::Read, path)
                         : openFileAt(c, column, line, file, platform::OpenMode::Read, path);
     if (slot < 0) throw FatalError{};
+    debugSourceOpened(c, path);  // debugger information: a source file record
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     s.isSource = true;
     s.savedSystemMode = savedMode;
     ++t.sourceDepth;
-    t.names.emplace_back(path);
+    t.names.push_back(shownName(path));
     s.buffer = std::make_unique<uint8_t[]>(kSourceBufferSize);
     s.position = 0;
     s.count = 0;
@@ -190,6 +198,7 @@ void closeCurrentSource(Compiler& c) {
             break;
         }
     }
+    debugSourceClosed(c);  // debugger information: back to the includer's file number
     if (!c.opt.keepSystemMode) c.systemMode = restoredMode;
 }
 

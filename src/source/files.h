@@ -58,6 +58,9 @@ struct FileTable {
 
 // Open modes: "r" read only, "u" read and write, "w" create or truncate.
 int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path);
+// The same, reporting a full table at the given position.
+int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
+               std::string_view path);
 int openFile(Compiler& c, platform::OpenMode mode, std::string_view path);
 int openFileAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
                std::string_view path);

@@ -6,6 +6,7 @@
 #include "driver/compiler.h"
 #include "source/number.h"
 #include "symtab/named_constants.h"
+#include "symtab/symbols.h"
 
 namespace xq32 {
 
@@ -122,6 +123,12 @@ void scanIdentifier(Compiler& c, Token& t) {
         advance(c);
     }
     t.length = static_cast<int>(t.text.size());
+    // _UI_MACRO_ names the predefined constant (set when the compilation
+    // writes a user interface); other underscore words are named constants.
+    if (t.text.size() == 10 && compareNames(t.text, "_UI_MACRO_") == 0) {
+        t.kind = TK_IDENT;
+        return;
+    }
     if (t.text.front() == '_' && t.text.back() == '_') {
         t.kind = TK_NUMBER;
         std::optional<int32_t> v = findNamedConstant(t.text);

@@ -150,7 +150,7 @@ bool isDefinedName(Compiler& c) {
 
 }  // namespace
 
-std::string fileOperand(Compiler& c) {
+std::string fileOperand(Compiler& c, Token* stringToken) {
     nextToken(c);
     std::string path;
     bool bracket = c.lex.token.kind == TK_LBRACKET;
@@ -160,6 +160,7 @@ std::string fileOperand(Compiler& c) {
     }
     if (c.lex.token.kind != TK_STRING_LIT) fatalHere(c, "filename expected", 322);
     path += c.lex.token.text;
+    if (stringToken) *stringToken = c.lex.token;
     if (bracket) {
         nextToken(c);
         if (c.lex.token.kind != TK_RBRACKET) fatalHere(c, "']' expected", 336);
@@ -172,9 +173,9 @@ void directive(Compiler& c) {
     std::string name = readDirectiveName(c);
     switch (lookup(name)) {
     case D_INCLUDE: {
-        std::string path = fileOperand(c);
-        const Token& t = c.lex.token;
-        openSource(c, t.column, t.line, t.file, path);
+        Token operand;
+        std::string path = fileOperand(c, &operand);
+        openSource(c, operand.column, operand.line, operand.file, path);
         nextToken(c);
         return;
     }

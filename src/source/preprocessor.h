@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "source/token.h"
+
 namespace xq32 {
 
 struct Compiler;
@@ -15,7 +17,8 @@ void directive(Compiler& c);
 
 // The file operand of #include, #ifexist and #ifnexist: a string, or
 // "[" string "]" meaning the string beside the main source. Leaves the
-// string (or the "]") as the current token.
-std::string fileOperand(Compiler& c);
+// string (or the "]") as the current token; the string token is copied to
+// *stringToken when given.
+std::string fileOperand(Compiler& c, Token* stringToken = nullptr);
 
 }  // namespace xq32

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,11 +57,11 @@ enum TypeCode : int {
 
 // Symbol flags.
 enum SymbolFlag : int {
-    SF_CONST = 0x01,      // constant or compiler-made: exempt from the use checks
+    SF_CONST = 0x01, // constant or compiler-made: exempt from the use checks
     SF_USED = 0x02,
-    SF_ASSIGNED = 0x1C,   // the assigned mark (0x04 | 0x08 | 0x10)
-    SF_INIT = 0x08,       // initialised; for routines: code exists
-    SF_DEFINED = 0x10,    // assigned; for routines: defined
+    SF_ASSIGNED = 0x1C, // the assigned mark (0x04 | 0x08 | 0x10)
+    SF_INIT = 0x08,     // initialised; for routines: code exists
+    SF_DEFINED = 0x10,  // assigned; for routines: defined
     SF_DEFINED_ROUTINE = 0x18,
     SF_PROTECTED = 0x20,
     SF_PUBLIC = 0x40,
@@ -71,9 +72,9 @@ enum SymbolFlag : int {
 struct SymbolTree;
 
 struct Symbol {
-    Symbol* left = nullptr;   // names that sort lower
-    Symbol* right = nullptr;  // names that sort higher
-    Symbol* next = nullptr;   // next symbol of the scope, in order of declaration
+    Symbol* left = nullptr;  // names that sort lower
+    Symbol* right = nullptr; // names that sort higher
+    Symbol* next = nullptr;  // next symbol of the scope, in order of declaration
     int cls = 0;
     int type = 0;
     int global = 0;
@@ -81,20 +82,20 @@ struct Symbol {
     int fileNumber = 0;
     int debugIndex = 0;
     int codeEnd = 0;
-    int32_t value = -1;  // storage or code address, or the pending forward identifier
+    int32_t value = -1; // storage or code address, or the pending forward identifier
     int binaryStart = 0;
     int size = 0;
     int32_t count = 0;
     // The data field, by kind of symbol:
-    int32_t intValue = 0;                  // integer constant
-    std::string text;                      // string constant
-    bool hasParams = false;                // procedure: parameter list present
-    std::vector<ParamEntry> params;        // procedure parameter list
-    std::unique_ptr<SymbolTree> members;   // register variable
-    int keyList = -1;                      // key definition: its key list
-    Symbol* parent = nullptr;              // register member: its register variable
+    int32_t intValue = 0;                // integer constant
+    std::string text;                    // string constant
+    bool hasParams = false;              // procedure: parameter list present
+    std::vector<ParamEntry> params;      // procedure parameter list
+    std::unique_ptr<SymbolTree> members; // register variable
+    int keyList = -1;                    // key definition: its key list
+    Symbol* parent = nullptr;            // register member: its register variable
     int declFile = 0, declLine = 0, declColumn = 0;
-    std::string name;                      // as written at the first declaration
+    std::string name; // as written at the first declaration
 };
 
 // One scope: a binary search tree keyed without regard to case, plus the
@@ -123,18 +124,76 @@ struct SymbolTable {
     bool marking = true;            // lookups mark symbols used
     bool publicDeclaration = false; // a public or protected header is being read
     bool forwardDeclaration = false;
-    bool routineDeclaration = false;  // inside a binary or dll block
+    bool routineDeclaration = false; // inside a binary or dll block
     CatalogueIndex builtinIndex;
     CatalogueIndex variableIndex;
-    std::array<Symbol*, 4> specialRoutines{};  // Main, WhenLoaded, WhenPurged, MainMenu
-    Symbol* uiMacro = nullptr;                  // the predefined _UI_MACRO_
+    std::array<Symbol*, 4> specialRoutines{}; // Main, WhenLoaded, WhenPurged, MainMenu
+    Symbol* uiMacro = nullptr;                // the predefined _UI_MACRO_
+    // Running counter of debugger entries: the number that the procedure
+    // being compiled records, and the owner of its local-variable records.
+    // Procedure numbers start at 1; 0 owns the global variables.
+    int debugIndex = 1;
 };
 
 // Name order: bytes mapped to upper case, compared unsigned; a prefix sorts first.
 int compareNames(std::string_view a, std::string_view b);
 
+// Lower-case copy of a catalogue name, cut to fit a 32-byte slot.
+std::array<char, 32> lowerCaseCopy(std::string_view name);
+
+// Builds the first-letter index of a catalogue whose records are sorted by
+// name without regard to case and whose names all begin with a letter.
+template <class Record> CatalogueIndex buildCatalogueIndex(std::span<const Record> records) {
+    CatalogueIndex index;
+    index.lowerNames.resize(records.size());
+    size_t position = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+        index.first[static_cast<size_t>(letter)] = static_cast<uint16_t>(position);
+        while (position < records.size()) {
+            std::array<char, 32> copy = lowerCaseCopy(records[position].name);
+            if (copy[0] != 'a' + letter) break;
+            index.lowerNames[position] = copy;
+            ++position;
+        }
+    }
+    index.first[26] = static_cast<uint16_t>(position);
+    return index;
+}
+
+// Binary search of the letter's section of an indexed catalogue: the position
+// of the record named `name`, or -1. Names that begin with "_" or any other
+// non-letter are never found.
+int searchCatalogue(const CatalogueIndex& index, std::string_view name);
+
+// The record named `name`, or nullptr; a system-only record is found only in
+// system mode.
+template <class Record>
+const Record* findInCatalogue(const CatalogueIndex& index, std::span<const Record> records,
+                              std::string_view name, bool systemMode) {
+    int position = searchCatalogue(index, name);
+    if (position < 0 || static_cast<size_t>(position) >= records.size()) return nullptr;
+    const Record& record = records[static_cast<size_t>(position)];
+    if (record.systemOnly && !systemMode) return nullptr;
+    return &record;
+}
+
 void buildCatalogueIndexes(Compiler& c);
+
+// The predefined constants, then the special routines, into the global tree.
 void enterPredefinedSymbols(Compiler& c);
+// The value of the predefined _UI_MACRO_ (1 when the compilation writes the
+// user interface).
+void setUiMacro(Compiler& c, int32_t value);
+// `color(...)`: reads the tokens after `color` up to and including ")" and
+// returns the attribute value.
+int32_t colourExpression(Compiler& c);
+// The four entry-point slots of one list (kListUserInterface or kListOther):
+// the value of each special routine that belongs to the list, -1 otherwise.
+std::array<int32_t, 4> entryPoints(const Compiler& c, uint8_t list);
+
+// Use checks at the end of a scope: final = true for the global tree at the
+// end of the compilation, false for the local tree, which is then released.
+void checkScope(Compiler& c, bool final);
 
 // Declares `name` in the global or local tree. Returns the symbol and whether
 // it existed already (then it is the existing one).
@@ -156,4 +215,4 @@ const EditorVariable* findEditorVariable(const Compiler& c, std::string_view nam
 int matchWord(Compiler& c, const char* const* words);
 std::string qualifiedName(const Symbol& s);
 
-}  // namespace xq32
+} // namespace xq32
