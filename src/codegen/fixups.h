@@ -9,16 +9,16 @@ namespace xq32 {
 struct Compiler;
 
 struct Fixup {
-    int active;       // 0 once cancelled
-    int kind;         // jump opcode (long or short), or 0x94 for addresses and labels
-    int origin;       // position of the operand to patch, -1 for a label record
-    int destination;  // a position, or a forward identifier (below -3)
+    int active;      // 0 once cancelled
+    int kind;        // jump opcode (long or short), or 0x94 for addresses and labels
+    int origin;      // position of the operand to patch, -1 for a label record
+    int destination; // a position, or a forward identifier (below -3)
     int file, line, column;
 };
 
 struct FixupTable {
     std::vector<Fixup> records;
-    int counter = -3;  // forward identifiers are handed out from -4 down
+    int counter = -3; // forward identifiers are handed out from -4 down
 };
 
 // Appends a record; returns its destination (a new identifier for target -1).
@@ -27,6 +27,10 @@ int newIdentifier(FixupTable& table);
 void placeTarget(FixupTable& table, int position, int identifier);
 bool isTargeted(const Compiler& c, int position);
 void shiftFixups(Compiler& c, FixupTable& table, int delta, int position);
+// Moves the debugger line records after `position` by `delta` together with
+// the code of the current block; shiftFixups calls it for the jump table.
+// Defined with the debugger information (output/debug_info.cpp).
+void shiftDebugLines(Compiler& c, int delta, int position);
 void cancelFixups(FixupTable& table, int from, int to);
 // Drops the newest record of the table emitJump would use now.
 void removeLastFixup(Compiler& c);
@@ -41,4 +45,4 @@ void resolveAddresses(Compiler& c);
 void defineLabel(Compiler& c, std::string_view name, int file, int line, int column);
 void compileGoto(Compiler& c, int kind);
 
-}  // namespace xq32
+} // namespace xq32

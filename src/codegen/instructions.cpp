@@ -1,0 +1,155 @@
+// Decoding of instructions for the disassembler and the tests.
+#include "codegen/instructions.h"
+
+#include <cstdio>
+
+namespace xq32 {
+
+namespace {
+
+constexpr bool tableIsOrdered() {
+    int previous = 0x8F;
+    for (const InstructionInfo& row : kInstructions) {
+        if (row.opcode <= previous || row.opcode >= kFirstCommandPrefix) return false;
+        if (row.operands[0] == OPD_NONE && row.operands[1] != OPD_NONE) return false;
+        previous = row.opcode;
+    }
+    return true;
+}
+static_assert(tableIsOrdered(), "instruction rows must ascend within 0x90..0xF7");
+
+int operandSize(OperandKind kind) {
+    switch (kind) {
+    case OPD_NONE: return 0;
+    case OPD_BYTE:
+    case OPD_SBYTE:
+    case OPD_DISP8: return 1;
+    case OPD_WORD:
+    case OPD_SWORD:
+    case OPD_DISP16:
+    case OPD_STRING: return 2; // the length word; the characters follow
+    case OPD_LONG: return 4;
+    }
+    return 0;
+}
+
+int readWord(const uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
+
+std::string hexCode(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
+    return text;
+}
+
+// A string operand, quoted, with quotes, backslashes and bytes outside the
+// printable ASCII range escaped.
+std::string quoted(const uint8_t* p, int n) {
+    std::string out = "\"";
+    for (int i = 0; i < n; ++i) {
+        uint8_t ch = p[i];
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else if (ch < 0x20 || ch >= 0x7F) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\x%02X", ch);
+            out += esc;
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    return out + '"';
+}
+
+} // namespace
+
+const InstructionInfo* findInstruction(int opcode) {
+    for (const InstructionInfo& row : kInstructions)
+        if (row.opcode == opcode) return &row;
+    return nullptr;
+}
+
+int instructionLength(const uint8_t* code, int available) {
+    if (available < 1) return -1;
+    int op = code[0];
+    int length;
+    if (op <= kLastShortCommand) {
+        length = 1;
+    } else if (op >= kFirstCommandPrefix) {
+        length = 2;
+    } else {
+        const InstructionInfo* row = findInstruction(op);
+        if (row == nullptr) return -1;
+        length = 1;
+        for (OperandKind kind : row->operands) {
+            if (kind == OPD_STRING) {
+                if (available < length + 2) return -1;
+                length += readWord(code + length);
+            }
+            length += operandSize(kind);
+        }
+    }
+    return length <= available ? length : -1;
+}
+
+std::string disassembleInstruction(const uint8_t* code, int available, int position) {
+    if (instructionLength(code, available) < 0) return "";
+    int op = code[0];
+    if (op <= kLastShortCommand) return "CMD " + hexCode(op);
+    if (op >= kFirstCommandPrefix) return "CMD " + hexCode(((op - 0xF7) << 8) | code[1]);
+
+    const InstructionInfo* row = findInstruction(op);
+    std::string text = row->mnemonic;
+    int at = 1;
+    for (size_t i = 0; i < row->operands.size() && row->operands[i] != OPD_NONE; ++i) {
+        const uint8_t* p = code + at;
+        text += i == 0 ? " " : ", ";
+        switch (row->operands[i]) {
+        case OPD_NONE: break;
+        case OPD_BYTE: text += std::to_string(p[0]); break;
+        case OPD_SBYTE: text += std::to_string(static_cast<int8_t>(p[0])); break;
+        case OPD_WORD: text += std::to_string(readWord(p)); break;
+        case OPD_SWORD: text += std::to_string(static_cast<int16_t>(readWord(p))); break;
+        case OPD_LONG:
+            text += std::to_string(static_cast<int32_t>(
+                static_cast<uint32_t>(readWord(p)) | static_cast<uint32_t>(readWord(p + 2)) << 16));
+            break;
+        case OPD_STRING:
+            text += std::to_string(readWord(p)) + " " + quoted(p + 2, readWord(p));
+            at += readWord(p);
+            break;
+        case OPD_DISP8: text += std::to_string(position + at + static_cast<int8_t>(p[0])); break;
+        case OPD_DISP16:
+            text += std::to_string(position + at + static_cast<int16_t>(readWord(p)));
+            break;
+        }
+        at += operandSize(row->operands[i]);
+    }
+    return text;
+}
+
+std::string disassembleCode(const uint8_t* code, int length, int base) {
+    std::string out;
+    int at = 0;
+    while (at < length) {
+        int n = instructionLength(code + at, length - at);
+        std::string text;
+        if (n < 0) {
+            n = 1;
+            text = "DB " + hexCode(code[at]);
+        } else {
+            text = disassembleInstruction(code + at, length - at, base + at);
+        }
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%05d  ", base + at);
+        out += prefix;
+        out += text;
+        out += '\n';
+        at += n;
+    }
+    return out;
+}
+
+} // namespace xq32
