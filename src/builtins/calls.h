@@ -15,9 +15,23 @@ struct Symbol;
 int compileBuiltinCall(Compiler& c, const BuiltinCommand& command);
 // At the name of a procedure or menu; returns the result type.
 int compileUserCall(Compiler& c, Symbol& symbol);
+// The argument compiler shared by both kinds of call; starts at the first
+// argument (after "(") and stops at the closing ")", which it leaves current.
+// Nothing happens for an empty signature.
 void compileArguments(Compiler& c, std::string_view commandName, int omittable,
                       std::span<const ParamEntry> signature);
 // An address reference to a routine or definition (LDLITINT + address fixup).
-void emitAddressArgument(Compiler& c, Symbol& symbol, const char* kindName);
+// Returns true when the address does not fit a signed 16-bit operand and
+// `kindName` is one of the kinds that are reported for it (internal error
+// 347; only shown, not fatal, while errors are demoted).
+bool emitAddressArgument(Compiler& c, Symbol& symbol, const char* kindName);
 
-}  // namespace xq32
+// Requires the punctuation token `kind` ("(", ")", ",", ...) and reads past
+// it; otherwise fatal 336 "'x' expected".
+void requirePunctuation(Compiler& c, int kind);
+
+// The formatted item list of Format, Message, Warn, Write and WriteLine,
+// after "(" and up to the closing ")", which it leaves current.
+void compileFormattedList(Compiler& c, const BuiltinCommand& command);
+
+} // namespace xq32

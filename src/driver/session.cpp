@@ -1,5 +1,7 @@
 #include "driver/session.h"
 
+#include "decl/declarations.h"
+#include "decl/procedures.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "driver/names.h"
@@ -10,7 +12,10 @@ namespace xq32 {
 
 Compiler::Compiler() : keywords(makeKeywordDictionary()) {}
 
-void initialiseSession(Compiler& c) { (void)c; }
+void initialiseSession(Compiler& c) {
+    enterPredefinedSymbols(c);
+    buildCatalogueIndexes(c);
+}
 
 namespace {
 
@@ -39,10 +44,37 @@ void topLevelLoop(Compiler& c) {
         c.declarationKind = DK_NONE;
         switch (c.lex.token.kind) {
         case TK_DOLLAR: dollarLine(c); break;
+        case TK_PROC: procedureHeader(c, T_NONE); break;
+        case TK_FORWARD: forwardDeclaration(c); break;
+        case TK_PUBLIC: publicDeclaration(c, false); break;
+        case TK_PROTECTED: publicDeclaration(c, true); break;
+        case TK_INTEGER: declareIntegers(c, true); break;
+        case TK_STRING: declareStrings(c, true); break;
+        case TK_CONSTANT: declareConstants(c); break;
+        case TK_REGISTER: declareRegister(c); break;
         case TK_HASH: directive(c); break;
         default: syntaxError(c);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
+}
+
+// After the compile pass, in this order: the tables that need the whole
+// source, the global use checks and the fixups, then the writers.
+void postPass(Compiler& c) {
+    c.declarationKind = DK_NONE;
+    buildPublicTable(c);
+    // (key tables of the key definitions, PromptKeys)
+    checkScope(c, true);
+    resolveAddresses(c);
+    // (key names shown in menus; the map file survives)
+    if (c.opt.cOutput) {
+        // (C source and header)
+        if (c.systemMode != 0 && c.opt.debugInfo) writeDebugInfoFile(c);
+    }
+    // (map summary)
+    if (c.opt.cOutput || c.diag.errors != 0) return;
+    if (c.opt.burnIn) return; // (burn-in into the editor or the separate files)
+    writeMacroFile(c);
 }
 
 const char* defaultSourceExtension(const Compiler& c) {
@@ -51,7 +83,7 @@ const char* defaultSourceExtension(const Compiler& c) {
     return ".s";
 }
 
-}  // namespace
+} // namespace
 
 void compileSession(Compiler& c) {
     deriveName(c.sourceName, c.sourceName, defaultSourceExtension(c), false);
@@ -60,11 +92,14 @@ void compileSession(Compiler& c) {
     c.console.writeContinuing("");
     c.console.endLine();
     showFile(c, 0);
+    allocateCodeBuffer(c);
     deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
     if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
     deriveName(c.mapName, c.sourceName, ".map", false);
 
     topLevelLoop(c);
+    if (c.conditionalDepth != 0) fatalHere(c, "Unmatched #if/#endif directives", 323);
+    postPass(c);
 }
 
-}  // namespace xq32
+} // namespace xq32

@@ -199,7 +199,9 @@ void closeCurrentSource(Compiler& c) {
         }
     }
     debugSourceClosed(c);  // debugger information: back to the includer's file number
-    if (!c.opt.keepSystemMode) c.systemMode = restoredMode;
+    // Closing an include restores the includer's mode; when the main source
+    // ends, its own mode stays for the post-pass.
+    if (!c.opt.keepSystemMode && t.sourceDepth > 0) c.systemMode = restoredMode;
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ std::string readDirectiveName(Compiler& c) {
 
 // Passes over a false section. With allowElse, an #else at the same nesting
 // ends the skip and its part is compiled.
-void skipSection(Compiler& c, bool allowElse, int line, int column) {
+// With examineCurrent the current token is already the first of the section
+// (an #if condition has read past itself); otherwise it still belongs to the
+// directive.
+void skipSection(Compiler& c, bool allowElse, int line, int column, bool examineCurrent) {
     bool savedSkipping = c.lex.skipping;
     bool savedReport = c.lex.reportLexicalErrors;
     c.lex.skipping = true;
@@ -80,8 +83,8 @@ void skipSection(Compiler& c, bool allowElse, int line, int column) {
         c.lex.skipping = savedSkipping;
         c.lex.reportLexicalErrors = savedReport;
     };
-    for (;;) {
-        int kind = nextToken(c);
+    for (bool first = true;; first = false) {
+        int kind = first && examineCurrent ? c.lex.token.kind : nextToken(c);
         if (kind == TK_EOF) {
             finish();
             const FileSlot& f = *c.files.current;
@@ -121,13 +124,14 @@ void skipSection(Compiler& c, bool allowElse, int line, int column) {
 
 // Raises the depth for a true condition, or skips the false section.
 void conditional(Compiler& c, bool condition, bool readNext, int line, int column) {
+    // readNext: the directive has not read past its operand yet.
     bool savedReport = c.lex.reportLexicalErrors;
     c.lex.reportLexicalErrors = false;
     if (condition) {
         ++c.conditionalDepth;
         if (readNext) nextToken(c);
     } else {
-        skipSection(c, true, line, column);
+        skipSection(c, true, line, column, !readNext);
     }
     c.lex.reportLexicalErrors = savedReport;
 }
@@ -214,7 +218,7 @@ void directive(Compiler& c) {
         return;
     }
     case D_ELSE:
-        skipSection(c, false, hash.line, hash.column);
+        skipSection(c, false, hash.line, hash.column, false);
         if (c.conditionalDepth == 0)
             fatalAt(c, "No #if directive", hash.column, hash.line, hash.file, 323);
         --c.conditionalDepth;

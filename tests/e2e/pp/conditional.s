@@ -41,6 +41,6 @@ $ start
 // CHECK-NEXT: Message directive: defined
 // CHECK-NEXT: Message directive: char
 // CHECK-NEXT: Message directive: absent
-// CHECK-NEXT: Note    0007  (36,1)     Unknown compiler directive '#'
-// CHECK-NEXT: Error   2333  (36,2)     syntax error
+// CHECK-NEXT: Note    0007  (37,1)     Unknown compiler directive '#'
+// CHECK-NEXT: Error   2333  (37,2)     syntax error
 // CHECK-NEXT: exit 2

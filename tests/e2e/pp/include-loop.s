@@ -2,6 +2,7 @@
 // nested include, not in a hang.
 #include ['include-loop.s']
 // RUN: cd %S && %status %xq32 -q %s %t.mac | FileCheck %s
-// CHECK: File: {{.*}}include-loop.s
+// CHECK: Compiling...
+// CHECK-NEXT: File: {{.*}}include-loop.s
 // CHECK-NEXT: Error   2317  (3,11)     Too many files open
 // CHECK-NEXT: exit 2

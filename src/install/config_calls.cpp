@@ -1,0 +1,163 @@
+// Run-time access to the editor's settings. A setting kept in the settings
+// record is read and changed through its slot (QUERYINT, SETINT, TOGGLE,
+// QUERYSTR, SETSTR); a live value kept by the editor through the command
+// that the variable's catalogue row names.
+#include "install/config_calls.h"
+
+#include <string>
+
+#include "builtins/calls.h"
+#include "builtins/catalogue.h"
+#include "codegen/code_buffer.h"
+#include "diag/diagnostics.h"
+#include "diag/format.h"
+#include "driver/compiler.h"
+#include "expr/expressions.h"
+#include "install/editor_variables.h"
+#include "source/lexer.h"
+#include "symtab/symbols.h"
+
+namespace xq32 {
+
+namespace {
+
+// Internal command codes of the slot-access built-ins.
+constexpr int kQueryIntCode = 0x300;
+constexpr int kQueryStrCode = 0x301;
+constexpr int kSetIntCode = 0x302;
+constexpr int kSetStrCode = 0x303;
+constexpr int kToggleIntCode = 0x304;
+// A string read into an argument gets a copy of its own this long.
+constexpr int kCopyLength = 255;
+
+// The variable named by the current token (which stays current). A name may
+// be written like a keyword (`Break`), so any token's text is looked up.
+const EditorVariable& lookUpVariable(Compiler& c) {
+    const Token& t = c.lex.token;
+    const EditorVariable* v = nullptr;
+    if (t.kind != TK_STRING_LIT && t.kind != TK_KEY) v = findEditorVariable(c, t.text);
+    if (v == nullptr) fatalHere(c, "configuration variable expected", 336);
+    if (v->note != nullptr)
+        reportHere(c, format("'%s' not used in the Win32 version. %s", {t.text, v->note}), 108);
+    return *v;
+}
+
+[[noreturn]] void cannot(Compiler& c, const char* operation) {
+    fatalHere(c, format("Cannot %s '%s'", {operation, c.lex.token.text}), 301);
+}
+
+// The slot byte of SETINT, QUERYINT and TOGGLE; a variable without a field
+// of its own addresses a spare slot.
+int slotByte(const EditorVariable& v) {
+    int slot = integerSlot(v);
+    return slot >= 0 ? slot : kNoLocationSlot;
+}
+
+int stringSlotOrFail(Compiler& c, const EditorVariable& v) {
+    int slot = stringSlot(v);
+    if (slot < 0) internalError(c, "Invalid config string");
+    return slot;
+}
+
+void emitWithByte(Compiler& c, int opcode, int operand) {
+    emitOpcode(c, opcode);
+    emitByte(c, operand);
+}
+
+// Set(name, value)
+int compileSet(Compiler& c) {
+    const EditorVariable& v = lookUpVariable(c);
+    bool liveReadOnly = (v.flags & kLive) != 0 && (v.flags & kLiveSettable) == 0;
+    if ((v.flags & kCannotSet) != 0 || liveReadOnly) cannot(c, "Set");
+    nextToken(c);
+    requirePunctuation(c, TK_COMMA);
+    if ((v.flags & kLiveSettable) != 0) {
+        compileInteger(c);
+        emitOpcode(c, OP_PUSHARG);
+        emitCommand(c, v.location);
+    } else if (v.type == T_STRING) {
+        Operand value;
+        compileStringExpression(c, value);
+        emitWithByte(c, OP_SETSTR, stringSlotOrFail(c, v));
+    } else {
+        compileInteger(c);
+        emitWithByte(c, OP_SETINT, slotByte(v));
+    }
+    return v.type;
+}
+
+// Query(name)
+int compileQuery(Compiler& c) {
+    const EditorVariable& v = lookUpVariable(c);
+    bool settableOnly = (v.flags & kLiveSettable) != 0 && (v.flags & kLive) == 0;
+    if ((v.flags & kCannotQuery) != 0 || settableOnly) cannot(c, "Query");
+    nextToken(c);
+    if ((v.flags & kLive) != 0) {
+        // A live value that can be set is read by the command after its setter.
+        emitCommand(c, v.location + ((v.flags & kLiveSettable) != 0 ? 1 : 0));
+    } else if (v.type == T_STRING) {
+        int slot = stringSlotOrFail(c, v);
+        // An argument gets a copy of the string in a fresh temporary.
+        bool copy = c.argumentList;
+        if (copy) {
+            allocateTemporary(c, kCopyLength);
+            emitPush(c);
+        }
+        emitWithByte(c, OP_QUERYSTR, slot);
+        if (copy) emitWithByte(c, OP_STRASSIGN, kCopyLength);
+    } else {
+        emitWithByte(c, OP_QUERYINT, slotByte(v));
+    }
+    return v.type;
+}
+
+// Toggle(name): only a boolean setting.
+int compileToggle(Compiler& c) {
+    const EditorVariable& v = lookUpVariable(c);
+    if (v.type != T_BOOL) cannot(c, "Toggle");
+    nextToken(c);
+    emitWithByte(c, OP_TOGGLE, slotByte(v));
+    return v.type;
+}
+
+// QueryInt(slot), QueryStr(slot), SetInt(slot, n), SetStr(slot, s),
+// ToggleInt(slot): the slot number is passed, the rest is the editor's.
+int compileSlotAccess(Compiler& c, int handler) {
+    compileInteger(c);
+    emitOpcode(c, OP_PUSHARG);
+    switch (handler) {
+    case kHandlerQueryInt: emitCommand(c, kQueryIntCode); return T_INT;
+    case kHandlerQueryStr: emitCommand(c, kQueryStrCode); return T_STRING;
+    case kHandlerSetInt:
+        requirePunctuation(c, TK_COMMA);
+        compileInteger(c);
+        emitCommand(c, kSetIntCode);
+        return T_INT;
+    case kHandlerSetStr: {
+        requirePunctuation(c, TK_COMMA);
+        Operand value;
+        compileStringExpression(c, value);
+        emitCommand(c, kSetStrCode);
+        return T_STRING;
+    }
+    default: emitCommand(c, kToggleIntCode); return T_INT;
+    }
+}
+
+} // namespace
+
+int compileSetQueryToggle(Compiler& c, int handler) {
+    switch (handler & kHandlerMask) {
+    case kHandlerQuery: return compileQuery(c);
+    case kHandlerToggle: return compileToggle(c);
+    case kHandlerSet: return compileSet(c);
+    case kHandlerQueryInt:
+    case kHandlerQueryStr:
+    case kHandlerSetInt:
+    case kHandlerSetStr:
+    case kHandlerToggleInt: return compileSlotAccess(c, handler & kHandlerMask);
+    default: fatalHere(c, "syntax error", 333);
+    }
+}
+
+} // namespace xq32

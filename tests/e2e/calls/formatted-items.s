@@ -1,0 +1,111 @@
+// Formatted item lists. A single item is the text itself; more items are
+// joined in a 255-character temporary (the first copied in, the others
+// appended). ";" is an item of its own, a blank, and may be followed by
+// another item. Numbers are converted (command 0x314) with width 0 unless
+// one is given; a width, fill character and third number follow ":".
+// WriteLine writes its items with Write (0x112) before its own code 0x113;
+// Format (code 0) only builds the text.
+proc Show(integer n)
+    Message('a'; 'b')
+    Message('a', 'b')
+    Message(n)
+    WriteLine()
+    WriteLine('x')
+    Warn('ab':5, n:4:'0')
+    Write(n:6:'*':2)
+    Message(Format('ab':3:'-'))
+end
+
+proc Main()
+    Show(1)
+end
+// RUN: %status %xq32 -q %s %t.mac | FileCheck --check-prefix=LOG %s
+// LOG-NOT: {{Error|Warning}}
+// LOG: exit 0
+// RUN: %xqdis %t.mac | FileCheck %s
+// CHECK: {{^}}code:
+// CHECK-NEXT: 00000: 95 04 00 PARMS 4
+// CHECK-NEXT: 00003: 96 01 01 FRAME 257
+// Message('a'; 'b')
+// CHECK-NEXT: 00006: BA 01 00 61 STRLIT 1 "a"
+// CHECK-NEXT: 00010: 9D PUSH
+// CHECK-NEXT: 00011: AA FF FE LDLADDR -257
+// CHECK-NEXT: 00014: CD SWAP
+// CHECK-NEXT: 00015: BC FF STRASSIGN 255
+// CHECK-NEXT: 00017: 9D PUSH
+// CHECK-NEXT: 00018: BA 01 00 20 STRLIT 1 " "
+// CHECK-NEXT: 00022: BE FF STRCAT 255
+// CHECK-NEXT: 00024: 9D PUSH
+// CHECK-NEXT: 00025: BA 01 00 62 STRLIT 1 "b"
+// CHECK-NEXT: 00029: BE FF STRCAT 255
+// CHECK-NEXT: 00031: F8 4F CMD 0x14F
+// Message('a', 'b')
+// CHECK-NEXT: 00033: BA 01 00 61 STRLIT 1 "a"
+// CHECK-NEXT: 00037: 9D PUSH
+// CHECK-NEXT: 00038: AA FF FE LDLADDR -257
+// CHECK-NEXT: 00041: CD SWAP
+// CHECK-NEXT: 00042: BC FF STRASSIGN 255
+// CHECK-NEXT: 00044: 9D PUSH
+// CHECK-NEXT: 00045: BA 01 00 62 STRLIT 1 "b"
+// CHECK-NEXT: 00049: BE FF STRCAT 255
+// CHECK-NEXT: 00051: F8 4F CMD 0x14F
+// Message(n)
+// CHECK-NEXT: 00053: AB 0C LDLVARB 12
+// CHECK-NEXT: 00055: A0 PUSHARG
+// CHECK-NEXT: 00056: A4 LDLIT0
+// CHECK-NEXT: 00057: FA 14 CMD 0x314
+// CHECK-NEXT: 00059: F8 4F CMD 0x14F
+// WriteLine() and WriteLine('x')
+// CHECK-NEXT: 00061: F8 13 CMD 0x113
+// CHECK-NEXT: 00063: BA 01 00 78 STRLIT 1 "x"
+// CHECK-NEXT: 00067: F8 12 CMD 0x112
+// CHECK-NEXT: 00069: F8 13 CMD 0x113
+// Warn('ab':5, n:4:'0')
+// CHECK-NEXT: 00071: BA 02 00 61 62 STRLIT 2 "ab"
+// CHECK-NEXT: 00076: A1 PUSHSTR
+// CHECK-NEXT: 00077: A6 05 LDLITBYTE 5
+// CHECK-NEXT: 00079: FA 13 CMD 0x313
+// CHECK-NEXT: 00081: 9D PUSH
+// CHECK-NEXT: 00082: AA FF FE LDLADDR -257
+// CHECK-NEXT: 00085: CD SWAP
+// CHECK-NEXT: 00086: BC FF STRASSIGN 255
+// CHECK-NEXT: 00088: 9D PUSH
+// CHECK-NEXT: 00089: AB 0C LDLVARB 12
+// CHECK-NEXT: 00091: A0 PUSHARG
+// CHECK-NEXT: 00092: A6 04 LDLITBYTE 4
+// CHECK-NEXT: 00094: 9D PUSH
+// CHECK-NEXT: 00095: A6 30 LDLITBYTE 48
+// CHECK-NEXT: 00097: FA 20 CMD 0x320
+// CHECK-NEXT: 00099: 9C POP
+// CHECK-NEXT: 00100: FA 14 CMD 0x314
+// CHECK-NEXT: 00102: BE FF STRCAT 255
+// CHECK-NEXT: 00104: F8 4E CMD 0x14E
+// Write(n:6:'*':2)
+// CHECK-NEXT: 00106: AB 0C LDLVARB 12
+// CHECK-NEXT: 00108: A0 PUSHARG
+// CHECK-NEXT: 00109: A6 06 LDLITBYTE 6
+// CHECK-NEXT: 00111: 9D PUSH
+// CHECK-NEXT: 00112: A6 2A LDLITBYTE 42
+// CHECK-NEXT: 00114: 9D PUSH
+// CHECK-NEXT: 00115: A6 02 LDLITBYTE 2
+// CHECK-NEXT: 00117: FA 1F CMD 0x31F
+// CHECK-NEXT: 00119: 9C POP
+// CHECK-NEXT: 00120: FA 20 CMD 0x320
+// CHECK-NEXT: 00122: 9C POP
+// CHECK-NEXT: 00123: FA 14 CMD 0x314
+// CHECK-NEXT: 00125: F8 12 CMD 0x112
+// Message(Format('ab':3:'-')): Format emits no code of its own
+// CHECK-NEXT: 00127: BA 02 00 61 62 STRLIT 2 "ab"
+// CHECK-NEXT: 00132: A1 PUSHSTR
+// CHECK-NEXT: 00133: A6 03 LDLITBYTE 3
+// CHECK-NEXT: 00135: 9D PUSH
+// CHECK-NEXT: 00136: A6 2D LDLITBYTE 45
+// CHECK-NEXT: 00138: FA 20 CMD 0x320
+// CHECK-NEXT: 00140: 9C POP
+// CHECK-NEXT: 00141: FA 13 CMD 0x313
+// CHECK-NEXT: 00143: F8 4F CMD 0x14F
+// CHECK-NEXT: 00145: 97 RET
+// Main
+// CHECK-NEXT: 00146: 91 PUSH1
+// CHECK-NEXT: 00147: 99 00 00 CALL 0
+// CHECK-NEXT: 00150: 97 RET
