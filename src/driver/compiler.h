@@ -12,6 +12,7 @@
 #include "diag/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/statements.h"
+#include "output/macro_file.h"
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/hash.h"
@@ -82,6 +83,7 @@ struct Compiler {
     ProcedureState proc;
     bool argumentList = false;  // compiling the arguments of a call
     DollarText dollar;
+    OutputState output;  // public table, headers, key area, debugger records
 
     Compiler();
     Compiler(const Compiler&) = delete;

@@ -135,11 +135,12 @@ TEST(HashTable, KeyTypeIsPartOfTheKey) {
 TEST(HashTable, IntegerKeysHashAsTheirDecimalTextCaseSensitively) {
     HashTable t(kHashCaseInsensitive);
     for (int32_t key : {0, 7, -5, 123456, INT32_MIN}) {
-        t.insert(HashDatum::number(key), HashDatum::number(key * 2));
+        int32_t value = key / 2;
+        t.insert(HashDatum::number(key), HashDatum::number(value));
         const HashEntry* e = t.find(HashDatum::number(key));
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->fullHash(), hashText(std::to_string(key), false));
-        EXPECT_EQ(e->value().integer(), key * 2);
+        EXPECT_EQ(e->value().integer(), value);
     }
     EXPECT_EQ(t.find(HashDatum::number(8)), nullptr);
     expectConsistent(t);

@@ -1,0 +1,154 @@
+// The compiled macro file: its headers, the public table, the dollar text,
+// and the writer that puts them together.
+//
+// File layout (all numbers little-endian, no padding between parts):
+//
+//   header            MacroHeader (50 bytes), or ConfigArea (3997 bytes) when
+//                     a `config` block was compiled
+//   raw dollar text   A bytes: the first "$" line, unterminated
+//   packed dollar     K bytes: the later "$" lines as one PackedText block
+//   section 0         the key area (absent when it holds only the empty table)
+//   section 1         the public table (MacroHeader form only)
+//   section 2         the code
+//   debugger block    with option -v (debug_info.h)
+//
+// MacroHeader:
+//    0  7 bytes  signature FF FF "Quvex"
+//    7  word     format version 12401
+//    9  byte     file type (0)
+//   10  4 dwords entry table: Main, WhenLoaded, WhenPurged, MainMenu
+//                (FFFFFFFF when not defined)
+//   26  4 x 6    section table, per section a word size and a dword offset
+//                counted from the first byte of section 0; entry 3 is the
+//                dollar text: size A + K, offset A
+//
+// ConfigArea: the same first 50 bytes (type 1 in a macro file, entry 3 of the
+// section table left 0, offsets widened without sign), then
+//   50  dword    code offset of the packed text of help `KeyAssignments`
+//   54  dword    key-area offset of key definition `PromptKeys`
+//   58  dword    length of the editor executable without an interface
+//   62  4 words  DOS date and time of the last settings and interface burn-ins
+//   70  dword    length of the appended interface
+//   74  255      NUL-terminated path of the interface source
+//  329  3668     the settings record
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/settings_record.h"
+#include "output/byte_writer.h"
+#include "output/debug_info.h"
+
+namespace xq32 {
+
+struct Compiler;
+
+inline constexpr std::array<uint8_t, 7> kMacroSignature = {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x'};
+inline constexpr uint16_t kFormatVersion = 12401;
+inline constexpr size_t kMacroHeaderSize = 50;
+inline constexpr size_t kConfigHeadSize = 329;
+inline constexpr size_t kConfigAreaSize = kConfigHeadSize + kSettingsRecordSize; // 3997
+inline constexpr size_t kConfigPathSize = 255;
+inline constexpr size_t kPublicTableLimit = 8000; // a table may not reach this size
+inline constexpr size_t kPublicHeadSize = 4;
+inline constexpr size_t kEmptyKeyAreaSize = 10; // the empty table of global key assignments
+inline constexpr size_t kDollarFirstLimit = 256;
+inline constexpr uint32_t kNoEntry = 0xFFFFFFFF;
+
+// The type byte at offset 9 of the headers.
+enum FileType : uint8_t {
+    FT_MACRO = 0,      // macro file, MacroHeader form
+    FT_CONFIG = 1,     // ConfigArea form (macro file or separate settings file)
+    FT_DEBUG = 4,      // header of a debugger information block
+    FT_EXECUTABLE = 5, // ConfigArea inside the editor executable
+};
+
+// Public table entry kinds.
+enum PublicKind : uint8_t {
+    PK_PUBLIC = 0,
+    PK_MAIN = 1, // the "++main++" entry
+    PK_PROTECTED = 2,
+};
+
+// Section numbers of the section table.
+enum Section : int { SEC_KEYS = 0, SEC_PUBLICS = 1, SEC_CODE = 2, SEC_DOLLAR = 3 };
+
+struct SectionEntry {
+    uint16_t size = 0;
+    uint16_t offset = 0; // a 16-bit sum; the headers widen it to 32 bits
+};
+
+struct MacroHeader {
+    std::array<uint32_t, 4> entries{kNoEntry, kNoEntry, kNoEntry, kNoEntry};
+    std::array<SectionEntry, 4> sections{};
+};
+
+struct ConfigArea {
+    uint8_t type = FT_EXECUTABLE;
+    std::array<uint32_t, 4> entries{kNoEntry, kNoEntry, kNoEntry, kNoEntry};
+    std::array<SectionEntry, 4> sections{}; // entry 3 stays 0
+    uint32_t keyAssignments = kNoEntry;
+    uint32_t promptKeys = kNoEntry;
+    uint32_t executableLength = 0;
+    uint16_t settingsDate = 0, settingsTime = 0;
+    uint16_t interfaceDate = 0, interfaceTime = 0;
+    uint32_t interfaceLength = 0;
+    std::string interfacePath; // at most 254 characters are written
+    SettingsRecord settings;
+};
+
+struct OutputState {
+    OutputState();
+
+    // Set by every construct that makes the "++main++" entry necessary: a key
+    // assignment, a procedure or other code body.
+    bool anyCode = false;
+
+    ByteWriter publicTable; // head (length, count) and entries
+    int publicCount = 0;
+
+    std::vector<uint8_t> keyArea; // section 0; filled by the key definitions
+
+    MacroHeader header;
+    ConfigArea config;
+    bool configCompiled = false; // a `config` block was compiled
+
+    DebugInfo debug;
+};
+
+// The headers as bytes.
+void putMacroHeader(ByteWriter& out, const MacroHeader& header);
+void putConfigArea(ByteWriter& out, const ConfigArea& area);
+
+// Appends one public-table entry and returns its position in the table;
+// nothing happens under C output. The fatal error 315 ends the run when the
+// table would reach 8000 bytes.
+size_t addPublic(Compiler& c, int kind, int offset, std::string_view name);
+// After the compile pass: "++main++" when there is any code, then every
+// public procedure of the global scope in name order; closes the table.
+void buildPublicTable(Compiler& c);
+// Stores the table's length and entry count into its head.
+void closePublicTable(Compiler& c);
+
+// The code offsets of Main, WhenLoaded, WhenPurged and MainMenu into both headers.
+void fillEntryTables(Compiler& c);
+// Sections 0 to 2 of both headers from the current sizes; `pad` (C output
+// under burn-in only) aligns the code section to 16 bytes.
+void computeSectionTable(Compiler& c, bool pad);
+
+// The later "$" lines packed into one PackedText block (empty when none).
+std::vector<uint8_t> packedDollarText(const Compiler& c);
+// Every byte of the macro file, from the filled headers and tables.
+std::vector<uint8_t> macroFileImage(const Compiler& c);
+// Creates the macro file named c.macroName and writes it.
+void writeMacroFile(Compiler& c);
+// C output in system mode with option -v: a macro file (the source name with
+// ".mac") that holds only the debugger information block.
+void writeDebugInfoFile(Compiler& c);
+
+} // namespace xq32

@@ -1,0 +1,2 @@
+proc Helper()
+end
