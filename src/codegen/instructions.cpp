@@ -1,6 +1,8 @@
 // Decoding of instructions for the disassembler and the tests.
 #include "codegen/instructions.h"
 
+#include "builtins/catalogue.h"
+
 #include <cstdio>
 
 namespace xq32 {
@@ -94,11 +96,41 @@ int instructionLength(const uint8_t* code, int available) {
     return length <= available ? length : -1;
 }
 
+namespace {
+
+// The compiler's own command codes, which have no catalogue entry.
+constexpr struct {
+    int code;
+    const char* name;
+} kInternalCommands[] = {
+    {0x300, "QueryInt"},         {0x301, "QueryStr"},
+    {0x302, "SetInt"},           {0x303, "SetStr"},
+    {0x304, "ToggleInt"},        {0x313, "(string item)"},
+    {0x314, "(number item)"},    {0x31F, "(item with third number)"},
+    {0x320, "(item with fill)"},
+};
+
+// "CMD 0x14C AddLine+": the code and, when one command has it, its name.
+std::string commandText(int code) {
+    std::string text = "CMD " + hexCode(code);
+    for (const auto& row : kInternalCommands)
+        if (row.code == code) return text + " " + row.name;
+    const char* name = nullptr;
+    for (const BuiltinCommand& b : builtinCatalogue()) {
+        if ((b.code & 0xFFFF) != code) continue;
+        if (name) return text; // shared by several commands
+        name = b.name;
+    }
+    return name ? text + " " + name : text;
+}
+
+} // namespace
+
 std::string disassembleInstruction(const uint8_t* code, int available, int position) {
     if (instructionLength(code, available) < 0) return "";
     int op = code[0];
-    if (op <= kLastShortCommand) return "CMD " + hexCode(op);
-    if (op >= kFirstCommandPrefix) return "CMD " + hexCode(((op - 0xF7) << 8) | code[1]);
+    if (op <= kLastShortCommand) return commandText(op);
+    if (op >= kFirstCommandPrefix) return commandText(((op - 0xF7) << 8) | code[1]);
 
     const InstructionInfo* row = findInstruction(op);
     std::string text = row->mnemonic;
