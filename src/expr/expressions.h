@@ -13,13 +13,13 @@ struct Symbol;
 // What a compiled (sub-)expression left in the accumulator, or its value
 // when it is known at compile time.
 struct Operand {
-    int start = 0;          // code position where the operand's code begins
-    int type = 0;           // basic type, or a variable's whole type word
-    int booleanOrigin = 0;  // 0x80: produced by a truth-valued operator, not normalised
+    int start = 0;         // code position where the operand's code begins
+    int type = 0;          // basic type, or a variable's whole type word
+    int booleanOrigin = 0; // 0x80: produced by a truth-valued operator, not normalised
     bool constant = false;
-    int length = 0;         // strings: characters (constant) or maximum length
-    int32_t value = 0;      // integer constant
-    std::string text;       // string constant (the compiler's copy)
+    int length = 0;    // strings: characters (constant) or maximum length
+    int32_t value = 0; // integer constant
+    std::string text;  // string constant (the compiler's copy)
 };
 
 // The temporary-string allocator of the current procedure.
@@ -38,15 +38,43 @@ struct Temporaries {
 struct ExpressionState {
     Temporaries temps;
     bool comparisonSeen = false;
-    int localsSize = 0;  // frame bytes of the current procedure's locals
+    int localsSize = 0; // frame bytes of the current procedure's locals
 };
+
+// Boolean origin of a value made by a truth-valued operator that has not been
+// normalised to 0 or 1 yet.
+inline constexpr int kBooleanOrigin = 0x80;
+
+// The basic type of a type word (its low six bits) and the class tests.
+constexpr int basicType(int type) {
+    return type & 0x3F;
+}
+constexpr bool isNumericType(int type) {
+    return (type & 0x10) != 0;
+}
+constexpr bool isStringClass(int type) {
+    return (type & 0x20) != 0;
+}
+constexpr int typeClass(int type) {
+    return type & 0x30;
+}
+
+// A source position kept for a report made later than the token was read.
+struct TokenPos {
+    int file = 0, line = 0, column = 0;
+};
+TokenPos tokenPos(const Compiler& c);
+void reportAt(Compiler& c, const TokenPos& at, const std::string& message, int number);
+[[noreturn]] void fatalAtPos(Compiler& c, const TokenPos& at, const std::string& message,
+                             int number);
 
 int compileExpression(Compiler& c, Operand& op);
 void compileNumeric(Compiler& c, Operand& op);
 void compileInteger(Compiler& c);
 int32_t compileIntegerValue(Compiler& c);
 int32_t compileConstant(Compiler& c);
-void compileParenthesised(Compiler& c, Operand& op);
+// "(" expression ")"; returns the position of the expression's first token.
+TokenPos compileParenthesised(Compiler& c, Operand& op);
 void compileValue(Compiler& c, Operand& op);
 void compileStringExpression(Compiler& c, Operand& op);
 void compileCharacter(Compiler& c, Operand& op);
@@ -55,6 +83,10 @@ Symbol* findVariable(Compiler& c);
 Symbol* findAssignable(Compiler& c);
 Symbol* expectStringVariable(Compiler& c);
 Symbol* expectIntegerVariable(Compiler& c);
+
+// A numeric expression whose truth value is all that counts (conditions):
+// like compileNumeric, but a truth value is left as it is, not normalised.
+void compileTruthValue(Compiler& c, Operand& op);
 
 // Normalises a non-normalised truth value (emits TOBOOL).
 void normalise(Compiler& c, Operand& op);
@@ -67,6 +99,17 @@ void toCharacterOperand(Compiler& c, Operand& op, bool emit);
 void emitTestAgainst(Compiler& c, bool swap, bool equality, Operand& candidate,
                      const Operand& reference);
 
+// The operator table and the binary and unary steps (operators.cpp).
+bool isBinaryOperator(int kind);
+int operatorPrecedence(int kind);
+// The current token is a binary operator; `left` is the operand so far.
+void compileBinaryStep(Compiler& c, Operand& left);
+// The current token is `~`, `not`, `-` or `+` at the start of an operand.
+void compileUnary(Compiler& c, Operand& op);
+// Places a forward target (from emitJump) at the current position; no
+// peephole looks back across it afterwards.
+void placeTargetHere(Compiler& c, int identifier);
+
 // Temporaries.
 void resetTemporariesForProcedure(Compiler& c);
 void resetTemporariesForStatement(Compiler& c);
@@ -77,4 +120,4 @@ void giveBackTemporary(Compiler& c);
 int reserveHiddenSlot(Compiler& c, int& savedReserved);
 void releaseHiddenSlot(Compiler& c, int savedReserved);
 
-}  // namespace xq32
+} // namespace xq32

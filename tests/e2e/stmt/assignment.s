@@ -1,0 +1,121 @@
+proc Fill(var string vs, string cs, var integer vi)
+    vs = cs
+    vs[2..3] = 'x'
+    vs = 'y'
+    vi = 5
+end
+
+proc Main()
+    string s[10]
+    integer n
+    s = 'hello'
+    s[2..4] = 'abc'
+    s[2] = 'z'
+    s[1:2] = s
+    n = 1
+    Fill(s, s, n)
+end
+
+// Assignments. The destination is prepared before the value: a string's
+// address, or the reference a var parameter holds. A sub-string target
+// pushes its start and count first (s[2..4] counts 4 - 2 + 1 at run time,
+// s[2] is s[2:1]) and is stored with SUBASSIGN; a character value is
+// stored with CHRASSIGN, or made a one-character string for a sub-string.
+// A var string parameter is stored through its reference, with the maximum
+// length that travels in the slot below it (the REF forms); a var integer
+// with STIND.
+
+// RUN: %status %xq32 -q %s %t.mac | FileCheck %s --check-prefix=MSG
+// MSG:      Compiling.....
+// MSG-NEXT: Writing output to file
+// MSG-NEXT: exit 0
+
+// RUN: %xqdis %t.mac | FileCheck %s
+// CHECK:      code: 140 bytes
+// CHECK-NEXT: 00000: 95 10 00 PARMS 16
+// Fill: vs = cs
+// CHECK-NEXT: 00003: AB 18 LDLVARB 24
+// CHECK-NEXT: 00005: 9D PUSH
+// CHECK-NEXT: 00006: AB 10 LDLVARB 16
+// CHECK-NEXT: 00008: 9D PUSH
+// CHECK-NEXT: 00009: AB 14 LDLVARB 20
+// CHECK-NEXT: 00011: BD STRASSIGNREF
+// vs[2..3] = 'x'
+// CHECK-NEXT: 00012: A6 02 LDLITBYTE 2
+// CHECK-NEXT: 00014: 9D PUSH
+// CHECK-NEXT: 00015: 9D PUSH
+// CHECK-NEXT: 00016: A6 03 LDLITBYTE 3
+// CHECK-NEXT: 00018: E1 SUB
+// CHECK-NEXT: 00019: DC NEG
+// CHECK-NEXT: 00020: D6 INC
+// CHECK-NEXT: 00021: 9D PUSH
+// CHECK-NEXT: 00022: AB 18 LDLVARB 24
+// CHECK-NEXT: 00024: 9D PUSH
+// CHECK-NEXT: 00025: BA 01 00 78 STRLIT 1 "x"
+// CHECK-NEXT: 00029: 9D PUSH
+// CHECK-NEXT: 00030: AB 14 LDLVARB 20
+// CHECK-NEXT: 00032: C5 SUBASSIGNREF
+// vs = 'y'
+// CHECK-NEXT: 00033: AB 18 LDLVARB 24
+// CHECK-NEXT: 00035: 9D PUSH
+// CHECK-NEXT: 00036: A6 79 LDLITBYTE 121
+// CHECK-NEXT: 00038: 9D PUSH
+// CHECK-NEXT: 00039: AB 14 LDLVARB 20
+// CHECK-NEXT: 00041: C0 CHRASSIGNREF
+// vi = 5
+// CHECK-NEXT: 00042: AB 0C LDLVARB 12
+// CHECK-NEXT: 00044: 9D PUSH
+// CHECK-NEXT: 00045: A6 05 LDLITBYTE 5
+// CHECK-NEXT: 00047: B9 STIND
+// CHECK-NEXT: 00048: 97 RET
+// Main
+// CHECK-NEXT: 00049: 96 10 00 FRAME 16
+// CHECK-NEXT: 00052: 92 F4 FF INITLSTR -12
+// s = 'hello'
+// CHECK-NEXT: 00055: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00058: 9D PUSH
+// CHECK-NEXT: 00059: BA 05 00 68 .. STRLIT 5 "hello"
+// CHECK-NEXT: 00067: BC 0A STRASSIGN 10
+// s[2..4] = 'abc'
+// CHECK-NEXT: 00069: A6 02 LDLITBYTE 2
+// CHECK-NEXT: 00071: 9D PUSH
+// CHECK-NEXT: 00072: 9D PUSH
+// CHECK-NEXT: 00073: A6 04 LDLITBYTE 4
+// CHECK-NEXT: 00075: E1 SUB
+// CHECK-NEXT: 00076: DC NEG
+// CHECK-NEXT: 00077: D6 INC
+// CHECK-NEXT: 00078: 9D PUSH
+// CHECK-NEXT: 00079: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00082: 9D PUSH
+// CHECK-NEXT: 00083: BA 03 00 61 .. STRLIT 3 "abc"
+// CHECK-NEXT: 00089: C4 0A SUBASSIGN 10
+// s[2] = 'z'
+// CHECK-NEXT: 00091: A6 02 LDLITBYTE 2
+// CHECK-NEXT: 00093: 9D PUSH
+// CHECK-NEXT: 00094: 91 PUSH1
+// CHECK-NEXT: 00095: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00098: 9D PUSH
+// CHECK-NEXT: 00099: BA 01 00 7A STRLIT 1 "z"
+// CHECK-NEXT: 00103: C4 0A SUBASSIGN 10
+// s[1:2] = s
+// CHECK-NEXT: 00105: 91 PUSH1
+// CHECK-NEXT: 00106: A6 02 LDLITBYTE 2
+// CHECK-NEXT: 00108: 9D PUSH
+// CHECK-NEXT: 00109: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00112: 9D PUSH
+// CHECK-NEXT: 00113: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00116: C4 0A SUBASSIGN 10
+// n = 1
+// CHECK-NEXT: 00118: A5 LDLIT1
+// CHECK-NEXT: 00119: B4 F0 STLVARB -16
+// CHECK-NEXT: 00121: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00124: 9D PUSH
+// CHECK-NEXT: 00125: A6 0A LDLITBYTE 10
+// CHECK-NEXT: 00127: 9D PUSH
+// CHECK-NEXT: 00128: AA F4 FF LDLADDR -12
+// CHECK-NEXT: 00131: 9D PUSH
+// CHECK-NEXT: 00132: AA F0 FF LDLADDR -16
+// CHECK-NEXT: 00135: 9D PUSH
+// CHECK-NEXT: 00136: 99 00 00 CALL 0
+// CHECK-NEXT: 00139: 97 RET
+// CHECK-NEXT: end:

@@ -1,0 +1,154 @@
+proc Count(var integer v)
+    for v = 1 to 3
+    endfor
+end
+
+proc Main()
+    integer i, n
+    n = 10
+    for i = 1 to n
+        n = n - 1
+    endfor
+    for i = 10 downto 1 by 2
+        n = i
+    endfor
+    do 3 times
+        n = n + 1
+    enddo
+    do n times
+        n = n - 1
+    enddo
+    do 0 times
+        Count(n)
+    enddo
+end
+
+// for: the initial assignment, the limit (and the step) stored once in
+// hidden slots below the locals, then S: PUSH; LD limit; [SWAP for to]; LT;
+// JT X [body] [step] JMP S X:. The step leaves the new value in the
+// accumulator for the test at S. Changing n in the body does not change the
+// number of turns. A var integer loop variable is stepped through its
+// reference (STIND). do: the count goes into a hidden slot; unless it is a
+// positive constant, PUSH LDLIT0 SWAP LT JF K skips a loop that would not
+// run; S: [body] LD slot; DEC; ST slot; JT S K:.
+
+// RUN: %status %xq32 -q %s %t.mac | FileCheck %s --check-prefix=MSG
+// MSG:      Compiling.....
+// MSG-NEXT: Writing output to file
+// MSG-NEXT: exit 0
+
+// RUN: %xqdis %t.mac | FileCheck %s
+// CHECK:      code: 166 bytes
+// CHECK-NEXT: 00000: 95 04 00 PARMS 4
+// CHECK-NEXT: 00003: 96 04 00 FRAME 4
+// Count: for v = 1 to 3 with a var integer v
+// CHECK-NEXT: 00006: AB 0C LDLVARB 12
+// CHECK-NEXT: 00008: 9D PUSH
+// CHECK-NEXT: 00009: A5 LDLIT1
+// CHECK-NEXT: 00010: B9 STIND
+// CHECK-NEXT: 00011: A6 03 LDLITBYTE 3
+// CHECK-NEXT: 00013: B4 FC STLVARB -4
+// CHECK-NEXT: 00015: AB 0C LDLVARB 12
+// CHECK-NEXT: 00017: B2 LDIND
+// S
+// CHECK-NEXT: 00018: 9D PUSH
+// CHECK-NEXT: 00019: AB FC LDLVARB -4
+// CHECK-NEXT: 00021: CD SWAP
+// CHECK-NEXT: 00022: E9 LT
+// CHECK-NEXT: 00023: D2 0B JTS 35
+// step: v = v + 1 through the reference
+// CHECK-NEXT: 00025: AB 0C LDLVARB 12
+// CHECK-NEXT: 00027: 9D PUSH
+// CHECK-NEXT: 00028: AB 0C LDLVARB 12
+// CHECK-NEXT: 00030: B2 LDIND
+// CHECK-NEXT: 00031: D6 INC
+// CHECK-NEXT: 00032: B9 STIND
+// CHECK-NEXT: 00033: D1 F0 JMPS 18
+// CHECK-NEXT: 00035: 97 RET
+// Main: for i = 1 to n
+// CHECK-NEXT: 00036: 96 10 00 FRAME 16
+// CHECK-NEXT: 00039: A6 0A LDLITBYTE 10
+// CHECK-NEXT: 00041: B4 F8 STLVARB -8
+// CHECK-NEXT: 00043: A5 LDLIT1
+// CHECK-NEXT: 00044: B4 FC STLVARB -4
+// CHECK-NEXT: 00046: AB F8 LDLVARB -8
+// CHECK-NEXT: 00048: B4 F4 STLVARB -12
+// CHECK-NEXT: 00050: AB FC LDLVARB -4
+// S
+// CHECK-NEXT: 00052: 9D PUSH
+// CHECK-NEXT: 00053: AB F4 LDLVARB -12
+// CHECK-NEXT: 00055: CD SWAP
+// CHECK-NEXT: 00056: E9 LT
+// CHECK-NEXT: 00057: D2 0D JTS 71
+// CHECK-NEXT: 00059: AB F8 LDLVARB -8
+// CHECK-NEXT: 00061: D7 DEC
+// CHECK-NEXT: 00062: B4 F8 STLVARB -8
+// step
+// CHECK-NEXT: 00064: AB FC LDLVARB -4
+// CHECK-NEXT: 00066: D6 INC
+// CHECK-NEXT: 00067: B4 FC STLVARB -4
+// CHECK-NEXT: 00069: D1 EE JMPS 52
+// for i = 10 downto 1 by 2
+// CHECK-NEXT: 00071: A6 0A LDLITBYTE 10
+// CHECK-NEXT: 00073: B4 FC STLVARB -4
+// CHECK-NEXT: 00075: A5 LDLIT1
+// CHECK-NEXT: 00076: B4 F4 STLVARB -12
+// CHECK-NEXT: 00078: A6 02 LDLITBYTE 2
+// CHECK-NEXT: 00080: B4 F0 STLVARB -16
+// CHECK-NEXT: 00082: AB FC LDLVARB -4
+// S
+// CHECK-NEXT: 00084: 9D PUSH
+// CHECK-NEXT: 00085: AB F4 LDLVARB -12
+// CHECK-NEXT: 00087: E9 LT
+// CHECK-NEXT: 00088: D2 0F JTS 104
+// CHECK-NEXT: 00090: AB FC LDLVARB -4
+// CHECK-NEXT: 00092: B4 F8 STLVARB -8
+// step
+// CHECK-NEXT: 00094: AB FC LDLVARB -4
+// CHECK-NEXT: 00096: 9D PUSH
+// CHECK-NEXT: 00097: AB F0 LDLVARB -16
+// CHECK-NEXT: 00099: E1 SUB
+// CHECK-NEXT: 00100: B4 FC STLVARB -4
+// CHECK-NEXT: 00102: D1 ED JMPS 84
+// do 3 times: no test before the loop
+// CHECK-NEXT: 00104: A6 03 LDLITBYTE 3
+// CHECK-NEXT: 00106: B4 F4 STLVARB -12
+// CHECK-NEXT: 00108: AB F8 LDLVARB -8
+// CHECK-NEXT: 00110: D6 INC
+// CHECK-NEXT: 00111: B4 F8 STLVARB -8
+// CHECK-NEXT: 00113: AB F4 LDLVARB -12
+// CHECK-NEXT: 00115: D7 DEC
+// CHECK-NEXT: 00116: B4 F4 STLVARB -12
+// CHECK-NEXT: 00118: D2 F5 JTS 108
+// do n times
+// CHECK-NEXT: 00120: AB F8 LDLVARB -8
+// CHECK-NEXT: 00122: B4 F4 STLVARB -12
+// CHECK-NEXT: 00124: 9D PUSH
+// CHECK-NEXT: 00125: A4 LDLIT0
+// CHECK-NEXT: 00126: CD SWAP
+// CHECK-NEXT: 00127: E9 LT
+// CHECK-NEXT: 00128: D3 0D JFS 142
+// CHECK-NEXT: 00130: AB F8 LDLVARB -8
+// CHECK-NEXT: 00132: D7 DEC
+// CHECK-NEXT: 00133: B4 F8 STLVARB -8
+// CHECK-NEXT: 00135: AB F4 LDLVARB -12
+// CHECK-NEXT: 00137: D7 DEC
+// CHECK-NEXT: 00138: B4 F4 STLVARB -12
+// CHECK-NEXT: 00140: D2 F5 JTS 130
+// do 0 times: the test is made
+// CHECK-NEXT: 00142: A4 LDLIT0
+// CHECK-NEXT: 00143: B4 F4 STLVARB -12
+// CHECK-NEXT: 00145: 9D PUSH
+// CHECK-NEXT: 00146: A4 LDLIT0
+// CHECK-NEXT: 00147: CD SWAP
+// CHECK-NEXT: 00148: E9 LT
+// CHECK-NEXT: 00149: D3 0F JFS 165
+// CHECK-NEXT: 00151: AA F8 FF LDLADDR -8
+// CHECK-NEXT: 00154: 9D PUSH
+// CHECK-NEXT: 00155: 99 00 00 CALL 0
+// CHECK-NEXT: 00158: AB F4 LDLVARB -12
+// CHECK-NEXT: 00160: D7 DEC
+// CHECK-NEXT: 00161: B4 F4 STLVARB -12
+// CHECK-NEXT: 00163: D2 F3 JTS 151
+// CHECK-NEXT: 00165: 97 RET
+// CHECK-NEXT: end:
