@@ -858,9 +858,9 @@ TEST(Instructions, LengthAndText) {
         {{0xD1, 0xFC}, 3, 2, "JMPS 0"},
         {{0xCC, 0xFD}, 5, 2, "LOOPCMD 3"},
         {{0xE7, 0x0A, 0x00}, 0, 3, "INDEX 10"},
-        {{0xF8, 0x12}, 0, 2, "CMD 0x112"},
-        {{0xFC, 0x7A}, 0, 2, "CMD 0x57A"},
-        {{0x6A}, 0, 1, "CMD 0x6A"},
+        {{0xF8, 0x12}, 0, 2, "CMD 0x112 Write"},
+        {{0xFC, 0x7A}, 0, 2, "CMD 0x57A XlatHelp"},
+        {{0x6A}, 0, 1, "CMD 0x6A ZoomWindow"},
         {{0x94}, 0, -1, ""},
         {{0xA7, 0x00}, 0, -1, ""},
         {{0xBA, 0x05, 0x00, 'a'}, 0, -1, ""},
@@ -881,9 +881,9 @@ TEST(Instructions, ListingShowsUndecodableBytesAsData) {
     EXPECT_EQ(disassembleCode(code.data(), static_cast<int>(code.size()), 100),
               "00100  PUSH\n"
               "00101  DB 0x94\n"
-              "00102  CMD 0x112\n"
+              "00102  CMD 0x112 Write\n"
               "00104  DB 0xA7\n"
-              "00105  CMD 0x01\n");
+              "00105  CMD 0x01 Left\n");
 }
 
 } // namespace
