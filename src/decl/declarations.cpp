@@ -312,10 +312,15 @@ int stringLength(Compiler& c) {
 Symbol* declareIntegers(Compiler& c, bool topLevel) {
     nextToken(c);
     if (topLevel && c.lex.token.kind == TK_PROC) return procedureHeader(c, T_INT);
+    const int start = c.code.length;
     for (;;) {
         Symbol* s = oneInteger(c, topLevel);
-        if (c.lex.token.kind != TK_COMMA) return s;
-        nextToken(c);
+        if (c.lex.token.kind == TK_COMMA) {
+            nextToken(c);
+            continue;
+        }
+        if (topLevel) addMapTotal(c, MK_VARIABLE, c.code.length - start);
+        return s;
     }
 }
 
@@ -323,10 +328,15 @@ Symbol* declareIntegers(Compiler& c, bool topLevel) {
 Symbol* declareStrings(Compiler& c, bool topLevel) {
     nextToken(c);
     if (topLevel && c.lex.token.kind == TK_PROC) return procedureHeader(c, T_STRING);
+    const int start = c.code.length;
     for (;;) {
         Symbol* s = oneString(c, topLevel);
-        if (c.lex.token.kind != TK_COMMA) return s;
-        nextToken(c);
+        if (c.lex.token.kind == TK_COMMA) {
+            nextToken(c);
+            continue;
+        }
+        if (topLevel) addMapTotal(c, MK_VARIABLE, c.code.length - start);
+        return s;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "codegen/fixups.h"
 #include "decl/procedures.h"
 #include "diag/diagnostics.h"
+#include "output/map_file.h"
 #include "expr/expressions.h"
 #include "expr/statements.h"
 #include "output/macro_file.h"
@@ -67,7 +68,6 @@ struct Compiler {
     int declarationKind = DK_NONE;
     bool valueContext = false;  // compiling an assigned or returned value: no jump peepholes
     int conditionalDepth = 0;   // open conditional sections, across include files
-    int mapSlot = -1;
 
     Console console;
     Diagnostics diag;
@@ -83,6 +83,7 @@ struct Compiler {
     ProcedureState proc;
     bool argumentList = false;  // compiling the arguments of a call
     DollarText dollar;
+    MapState map;
     OutputState output;  // public table, headers, key area, debugger records
 
     Compiler();

@@ -39,6 +39,7 @@ void dollarLine(Compiler& c) {
 void topLevelLoop(Compiler& c) {
     c.console.lineOpen = true;
     nextToken(c);
+    if (c.opt.mapFile) writeMapHeading(c);
     c.console.writeContinuing("Compiling...");
     do {
         c.declarationKind = DK_NONE;
@@ -63,15 +64,19 @@ void topLevelLoop(Compiler& c) {
 void postPass(Compiler& c) {
     c.declarationKind = DK_NONE;
     buildPublicTable(c);
-    // (key tables of the key definitions, PromptKeys)
+    setMapTotal(c, MK_PUBLICS, static_cast<int>(c.output.publicTable.size()));
+    // The key area: so far only the empty table of global key assignments
+    // and the table count.
+    addMapItem(c, MK_KEYDEF, "unnamed", 10, 0);
     checkScope(c, true);
     resolveAddresses(c);
-    // (key names shown in menus; the map file survives)
+    // (key names shown in menus)
+    if (c.map.slot >= 0) c.files.slots[static_cast<size_t>(c.map.slot)].deleteOnClose = false;
     if (c.opt.cOutput) {
         // (C source and header)
         if (c.systemMode != 0 && c.opt.debugInfo) writeDebugInfoFile(c);
     }
-    // (map summary)
+    if (c.opt.mapFile) writeMapSummary(c);
     if (c.opt.cOutput || c.diag.errors != 0) return;
     if (c.opt.burnIn) return; // (burn-in into the editor or the separate files)
     writeMacroFile(c);
@@ -96,6 +101,7 @@ void compileSession(Compiler& c) {
     deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
     if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
     deriveName(c.mapName, c.sourceName, ".map", false);
+    if (c.opt.mapFile) createMapFile(c);
 
     topLevelLoop(c);
     if (c.conditionalDepth != 0) fatalHere(c, "Unmatched #if/#endif directives", 323);
