@@ -33,18 +33,18 @@ enum : uint8_t {
 };
 
 struct BuiltinCommand {
-    bool systemOnly;                     // exists only in system mode
-    const char* name;                    // as the macro author writes it
-    int32_t resultType;                  // 0, 0x11, 0x12, 0x24 or 0x28
-    uint8_t resultLength;                // string results: length of the temporary
-    int16_t code;                        // interpreter command code, -1 emits nothing
-    uint8_t handler;                     // handler number | kHandlerRepeatable
-    uint8_t omittable;                   // trailing parameters that may be left out
-    std::span<const ParamEntry> params;  // empty: no signature
-    const char* note;                    // nullptr, or the text appended to error 227
+    bool systemOnly;                    // exists only in system mode
+    const char* name;                   // as the macro author writes it
+    int32_t resultType;                 // 0, 0x11, 0x12, 0x24 or 0x28
+    uint8_t resultLength;               // string results: length of the temporary
+    int16_t code;                       // interpreter command code, -1 emits nothing
+    uint8_t handler;                    // handler number | kHandlerRepeatable
+    uint8_t omittable;                  // trailing parameters that may be left out
+    std::span<const ParamEntry> params; // empty: no signature
+    const char* note;                   // nullptr, or the text appended to error 227
 };
 
 // All commands, sorted by name without regard to case; a variant follows its base.
 std::span<const BuiltinCommand> builtinCatalogue();
 
-}  // namespace xq32
+} // namespace xq32

@@ -94,7 +94,7 @@ void emitLong(Compiler& c, int32_t value) {
 }
 
 void emitOpcode(Compiler& c, int opcode) {
-    c.output.anyCode = true;  // the public table then gets its "++main++" entry
+    c.output.anyCode = true; // the public table then gets its "++main++" entry
     c.code.lastOp = c.code.length;
     emitByte(c, opcode);
 }

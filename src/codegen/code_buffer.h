@@ -116,12 +116,12 @@ inline constexpr int kAddressKind = 0x94;
 inline constexpr int kCodeCapacity = 65504;
 
 struct CodeBuffer {
-    std::vector<uint8_t> bytes;  // allocated once with the capacity, never grown
+    std::vector<uint8_t> bytes; // allocated once with the capacity, never grown
     int capacity = 0;
-    int length = 0;        // next free position
-    int lastOp = -1;       // position of the last opcode, -1 when none to look back at
-    int procStart = 0;     // where the current procedure or code block began
-    int procSize = 0;      // its size after jump resolution
+    int length = 0;    // next free position
+    int lastOp = -1;   // position of the last opcode, -1 when none to look back at
+    int procStart = 0; // where the current procedure or code block began
+    int procSize = 0;  // its size after jump resolution
 };
 
 void allocateCodeBuffer(Compiler& c);
@@ -157,4 +157,4 @@ void truncateTo(Compiler& c, int position);
 void forgetLastOpcode(Compiler& c);
 int codePosition(const Compiler& c);
 
-}  // namespace xq32
+} // namespace xq32

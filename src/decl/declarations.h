@@ -17,4 +17,4 @@ void localDeclarations(Compiler& c);
 // String length of a declaration: a constant 0..255 (else fatal 329).
 int stringLength(Compiler& c);
 
-}  // namespace xq32
+} // namespace xq32

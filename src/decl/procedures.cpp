@@ -251,8 +251,8 @@ Symbol* procedureHeader(Compiler& c, int resultType) {
     c.declarationKind = savedKind;
 
     if (body) {
-        addMapItem(c, MK_PROC, name.text, c.proc.lastBodySize,
-                   c.proc.frameSize + c.expr.temps.peak, c.syms.publicDeclaration);
+        addMapItem(c, MK_PROC, name.text, c.proc.lastBodySize, c.proc.frameSize + c.expr.temps.peak,
+                   c.syms.publicDeclaration);
         if (c.opt.debugInfo) {
             proc->codeEnd = proc->value + c.proc.lastBodySize - 1;
             ++c.syms.debugIndex;

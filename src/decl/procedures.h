@@ -13,12 +13,12 @@ struct Symbol;
 // State of the procedure being compiled.
 struct ProcedureState {
     Symbol* current = nullptr;
-    int start = 0;            // code position of its first instruction
+    int start = 0; // code position of its first instruction
     int parameterBytes = 0;
-    int frameSize = 0;        // bytes of local data
-    int bodies = 0;           // bodies compiled so far
+    int frameSize = 0; // bytes of local data
+    int bodies = 0;    // bodies compiled so far
     int lastBodySize = 0;
-    int headerTokenKind = 0;  // token kind current at the prologue
+    int headerTokenKind = 0; // token kind current at the prologue
 };
 
 Symbol* procedureHeader(Compiler& c, int resultType);
@@ -30,4 +30,4 @@ void forwardDeclaration(Compiler& c);
 void publicDeclaration(Compiler& c, bool isProtected);
 bool parameterListsEqual(const Symbol& a, const Symbol& b);
 
-}  // namespace xq32
+} // namespace xq32

@@ -88,7 +88,7 @@ int warningRow(int number) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 void showFile(Compiler& c, int file) {
     c.console.writeContinuing("File: ");
@@ -152,7 +152,9 @@ void fatalAt(Compiler& c, std::string_view message, int column, int line, int fi
     throw FatalError{};
 }
 
-void internalError(Compiler& c, std::string_view message) { fatalHere(c, message, 347); }
+void internalError(Compiler& c, std::string_view message) {
+    fatalHere(c, message, 347);
+}
 
 void syntaxError(Compiler& c) {
     const Token& t = c.lex.token;
@@ -170,4 +172,4 @@ void unexpectedEndIn(Compiler& c, std::string_view construct, int line, int colu
             f.column, f.line, f.fileNumber, 326);
 }
 
-}  // namespace xq32
+} // namespace xq32

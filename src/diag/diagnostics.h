@@ -24,11 +24,11 @@ class Console {
     bool bannerPrinted = false;
     bool lineOpen = false;
 
-    void writeText(std::string_view text);  // banner first, unless quiet
+    void writeText(std::string_view text); // banner first, unless quiet
     void writeChar(char ch) { writeText(std::string_view(&ch, 1)); }
     void endLine();
     void writeLine(std::string_view text);
-    void writeContinuing(std::string_view text);  // ends an open line first
+    void writeContinuing(std::string_view text); // ends an open line first
     void writeLineContinuing(std::string_view text);
     void progressDot();
     void flush();
@@ -45,23 +45,33 @@ struct WarningRow {
     int number;
 };
 inline constexpr WarningRow kWarningTable[kWarningCount] = {
-    {"DeclaredButNeverUsed", 1},     {"AssignedButNeverUsed", 2},   {"InfiniteLoop", 3},
-    {"MenuWidthTooLarge", 4},        {"ORNKeyName", 5},             {"CreateLoadableMacros", 6},
-    {"MessageDirective", 7},         {"UsedBeforeInitialization", 101}, {"NotInitialized", 102},
-    {"DivideByZero", 103},           {"ReturnValueExpected", 104},  {"StringTruncated", 105},
-    {"DuplicateKeyDefined", 106},    {"TooManyElementsInArray", 107}, {"NotUsed", 108},
+    {"DeclaredButNeverUsed", 1},
+    {"AssignedButNeverUsed", 2},
+    {"InfiniteLoop", 3},
+    {"MenuWidthTooLarge", 4},
+    {"ORNKeyName", 5},
+    {"CreateLoadableMacros", 6},
+    {"MessageDirective", 7},
+    {"UsedBeforeInitialization", 101},
+    {"NotInitialized", 102},
+    {"DivideByZero", 103},
+    {"ReturnValueExpected", 104},
+    {"StringTruncated", 105},
+    {"DuplicateKeyDefined", 106},
+    {"TooManyElementsInArray", 107},
+    {"NotUsed", 108},
     {"WarnDirective", 109},
 };
 // Index of a warning name (matched without regard to case), or -1.
 int findWarning(std::string_view name);
 
 struct Diagnostics {
-    int reported = 0;  // all classes
-    int errors = 0;    // numbers of 200 and above, whatever the mode
+    int reported = 0; // all classes
+    int errors = 0;   // numbers of 200 and above, whatever the mode
     int exitStatus = 0;
-    bool demoted = false;  // while writing into the editor executable
+    bool demoted = false; // while writing into the editor executable
     std::array<bool, kWarningCount> switches{true, true, true, true, true, true, true, true,
-                                              true, true, true, true, true, true, true, true};
+                                             true, true, true, true, true, true, true, true};
     int lastFileShown = 0;
 };
 
@@ -84,4 +94,4 @@ void showFile(Compiler& c, int file);
 [[noreturn]] void syntaxError(Compiler& c);
 [[noreturn]] void unexpectedEndIn(Compiler& c, std::string_view construct, int line, int column);
 
-}  // namespace xq32
+} // namespace xq32

@@ -18,7 +18,7 @@ std::string dec32(int32_t v) {
     return buf;
 }
 
-}  // namespace
+} // namespace
 
 std::string format(std::string_view text, std::initializer_list<FmtArg> args) {
     std::string out;
@@ -62,7 +62,10 @@ std::string format(std::string_view text, std::initializer_list<FmtArg> args) {
         case 'c': item = std::string(1, static_cast<char>(take().number & 0xFF)); break;
         case 'd':
         case 'i': item = dec32(static_cast<int16_t>(take().number & 0xFFFF)); break;
-        case 'x': item = hex32(static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(take().number & 0xFFFF)))); break;
+        case 'x':
+            item = hex32(static_cast<uint32_t>(
+                static_cast<int32_t>(static_cast<int16_t>(take().number & 0xFFFF))));
+            break;
         case 'l':
             if (i < text.size() && (text[i] == 'd' || text[i] == 'i')) {
                 ++i;
@@ -87,4 +90,4 @@ std::string format(std::string_view text, std::initializer_list<FmtArg> args) {
     return out;
 }
 
-}  // namespace xq32
+} // namespace xq32

@@ -29,4 +29,4 @@ struct FmtArg {
 // blanks; a result longer than the width becomes that many asterisks.
 std::string format(std::string_view text, std::initializer_list<FmtArg> args = {});
 
-}  // namespace xq32
+} // namespace xq32

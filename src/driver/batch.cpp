@@ -42,7 +42,7 @@ std::string directoryWithSeparator(std::string_view name) {
     return dir;
 }
 
-}  // namespace
+} // namespace
 
 void runBatch(Compiler& c) {
     c.console.writeLine("Compiling multiple files...");
@@ -85,4 +85,4 @@ void runBatch(Compiler& c) {
     }
 }
 
-}  // namespace xq32
+} // namespace xq32

@@ -11,4 +11,4 @@ struct Compiler;
 
 void runBatch(Compiler& c);
 
-}  // namespace xq32
+} // namespace xq32

@@ -40,7 +40,9 @@ constexpr const char* kSyntaxText =
 
 constexpr const char* kDefaultEditor = "orne32.exe";
 
-void printSyntax(Compiler& c) { c.console.writeText(kSyntaxText); }
+void printSyntax(Compiler& c) {
+    c.console.writeText(kSyntaxText);
+}
 
 void raise(Compiler& c, int status) {
     if (c.diag.exitStatus < status) c.diag.exitStatus = status;
@@ -50,7 +52,9 @@ std::string cutName(std::string_view s) {
     return std::string(s.substr(0, std::min<size_t>(s.size(), kMaxName)));
 }
 
-void removeQuotes(std::string& s) { std::erase(s, '"'); }
+void removeQuotes(std::string& s) {
+    std::erase(s, '"');
+}
 
 // -dName[=Value]: a global integer constant, also passed on to batch children.
 void defineOption(Compiler& c, std::string_view text) {
@@ -88,7 +92,8 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!isOption(a)) break;
-        char letter = a.size() > 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(a[1]))) : 0;
+        char letter =
+            a.size() > 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(a[1]))) : 0;
         std::string_view value = a.size() > 2 ? std::string_view(a).substr(2) : std::string_view{};
         switch (letter) {
         case 'b':
@@ -117,9 +122,7 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         case '~': c.opt.altConfig = true; break;
         case 'x': c.opt.x = true; break;
         case '?': c.opt.showSyntax = true; return Outcome::Syntax;
-        default:
-            reportPlain(c, format("Invalid option '%s'\n", {a}), 201);
-            return Outcome::Syntax;
+        default: reportPlain(c, format("Invalid option '%s'\n", {a}), 201); return Outcome::Syntax;
         }
     }
     size_t positional = 0;
@@ -133,7 +136,8 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
             return Outcome::Syntax;
         }
     }
-    for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName}) removeQuotes(*s);
+    for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName})
+        removeQuotes(*s);
     if (c.sourceName.empty()) {
         c.console.writeLine("No source file specified");
         return Outcome::Syntax;
@@ -158,7 +162,9 @@ bool ask(Compiler& c, std::string_view prompt, std::string& answer, size_t limit
     return !answer.empty();
 }
 
-void completeEditorName(Compiler& c) { deriveName(c.editorName, kDefaultEditor, ".exe", true); }
+void completeEditorName(Compiler& c) {
+    deriveName(c.editorName, kDefaultEditor, ".exe", true);
+}
 
 // Asks what to do when started without arguments. Returns false when the
 // run ends here (status 0).
@@ -185,7 +191,8 @@ bool prompt(Compiler& c) {
             if (!ask(c, "Filename of interface file: ", c.sourceName, 253)) return false;
             completeEditorName(c);
             std::string editor;
-            if (ask(c, "Filename of The Corvane Editor:  [" + c.editorName + "] ", editor, kMaxName))
+            if (ask(c, "Filename of The Corvane Editor:  [" + c.editorName + "] ", editor,
+                    kMaxName))
                 c.editorName = editor;
             completeEditorName(c);
             return true;
@@ -196,7 +203,7 @@ bool prompt(Compiler& c) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void shutdown(Compiler& c) {
     if (c.shutdownStarted) return;
@@ -237,4 +244,4 @@ int runCompiler(Compiler& c, const std::string& programPath, const std::vector<s
     return c.diag.exitStatus;
 }
 
-}  // namespace xq32
+} // namespace xq32

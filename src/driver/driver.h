@@ -17,4 +17,4 @@ int runCompiler(Compiler& c, const std::string& programPath, const std::vector<s
 // file after errors. Runs at most once.
 void shutdown(Compiler& c);
 
-}  // namespace xq32
+} // namespace xq32

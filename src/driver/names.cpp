@@ -40,7 +40,7 @@ void cut(std::string& s) {
     if (s.size() > kMaxName) s.resize(kMaxName);
 }
 
-}  // namespace
+} // namespace
 
 void deriveName(std::string& target, std::string_view base, std::string_view defaultExtension,
                 bool force) {
@@ -76,4 +76,4 @@ void deriveName(std::string& target, std::string_view base, std::string_view def
     target = path;
 }
 
-}  // namespace xq32
+} // namespace xq32

@@ -7,7 +7,7 @@
 
 namespace xq32 {
 
-inline constexpr size_t kMaxName = 254;  // characters in a name slot
+inline constexpr size_t kMaxName = 254; // characters in a name slot
 
 // Completes `target` from `base`: a full path, a directory target gets the
 // base's file name, a missing extension (or a forced one) becomes
@@ -22,4 +22,4 @@ bool hasExtension(std::string_view path, std::string_view ext);
 // The last path component ("/" and "\" separate).
 std::string_view fileNamePart(std::string_view path);
 
-}  // namespace xq32
+} // namespace xq32

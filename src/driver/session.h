@@ -15,4 +15,4 @@ void defineCommandLineSymbol(Compiler& c, std::string_view name, int32_t value);
 // Opens the source, runs the top-level loop, the post-pass and the writers.
 void compileSession(Compiler& c);
 
-}  // namespace xq32
+} // namespace xq32

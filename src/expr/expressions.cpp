@@ -663,6 +663,8 @@ void compileCharacter(Compiler& c, Operand& op) {
 // operand = unary-operator operand | name | ( expression ) | number
 //         | string | key name | intrinsic function
 void compileOperand(Compiler& c, Operand& op) {
+    const NestingLevel level(c.expr.nesting);
+    if (level.tooDeep()) internalError(c, "Expression nested too deeply");
     op.start = codePosition(c);
     op.constant = true;
     op.type = 0;

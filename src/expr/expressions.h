@@ -39,6 +39,26 @@ struct ExpressionState {
     Temporaries temps;
     bool comparisonSeen = false;
     int localsSize = 0; // frame bytes of the current procedure's locals
+    int nesting = 0;    // operands and statement lists open one inside the other
+};
+
+// The parsers recurse once per nested operand (parenthesis, unary operator,
+// argument) and per nested statement block. Deeper nesting than this is
+// internal error 347, long before the recursion could exhaust the stack;
+// no hand-written macro comes near it.
+inline constexpr int kMaxNesting = 500;
+
+// One level of `ExpressionState::nesting` for as long as it lives.
+class NestingLevel {
+  public:
+    explicit NestingLevel(int& nesting) : nesting_(nesting) { ++nesting_; }
+    ~NestingLevel() { --nesting_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+    bool tooDeep() const { return nesting_ > kMaxNesting; }
+
+  private:
+    int& nesting_;
 };
 
 // Boolean origin of a value made by a truth-valued operator that has not been

@@ -543,6 +543,8 @@ void elementTarget(Compiler& c, const Symbol& target) {
 
 // statements = { statement }, up to a terminator of the current block.
 void compileStatements(Compiler& c) {
+    const NestingLevel level(c.expr.nesting);
+    if (level.tooDeep()) internalError(c, "Statements nested too deeply");
     while (!endsStatementList(c)) {
         resetTemporariesForStatement(c);
         const int kind = c.lex.token.kind;

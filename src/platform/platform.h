@@ -39,7 +39,7 @@ std::string directoryPart(std::string_view name);
 
 // ---- Files -----------------------------------------------------------------
 
-enum class OpenMode { Read, ReadWrite, Create };  // "r", "u", "w"
+enum class OpenMode { Read, ReadWrite, Create }; // "r", "u", "w"
 
 // Opens a file; returns a handle >= 0 or -1. Create truncates or creates with
 // mode 0666 minus the umask. The name is resolved as resolveName() does.
@@ -79,9 +79,9 @@ constexpr unsigned kAttrSystem = 0x04;
 constexpr unsigned kAttrDirectory = 0x10;
 
 struct FoundEntry {
-    std::string name;     // the name as stored, without its directory
-    unsigned attributes;  // kAttr* bits
-    uint16_t dosDate;     // last write, local time
+    std::string name;    // the name as stored, without its directory
+    unsigned attributes; // kAttr* bits
+    uint16_t dosDate;    // last write, local time
     uint16_t dosTime;
 };
 
@@ -131,4 +131,4 @@ std::string environment(const char* name);
 // A zero-length sleep that lets other processes run.
 void yieldProcessor();
 
-}  // namespace xq32::platform
+} // namespace xq32::platform

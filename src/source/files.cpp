@@ -9,12 +9,16 @@ namespace xq32 {
 
 namespace {
 
-void clearSlot(FileSlot& s) { s = FileSlot{}; }
+void clearSlot(FileSlot& s) {
+    s = FileSlot{};
+}
 
 // A name ending in "." means "no extension"; it is shown without that dot.
-std::string shownName(std::string_view path) { return platform::withoutNoExtensionDot(path); }
+std::string shownName(std::string_view path) {
+    return platform::withoutNoExtensionDot(path);
+}
 
-}  // namespace
+} // namespace
 
 int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path) {
     const Token& t = c.lex.token;
@@ -67,7 +71,8 @@ bool closeFile(Compiler& c, int slot) {
     s.buffer.reset();
     if (slot == t.depth) {
         // The table shrinks down to the highest slot still in use.
-        while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open) --t.depth;
+        while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open)
+            --t.depth;
     }
     if (!ok) {
         reportPlain(c, format("Error closing file '%s'", {s.name}), 307);
@@ -133,9 +138,13 @@ bool deleteFile(Compiler& c, std::string_view path) {
     return true;
 }
 
-bool fileExists(std::string_view path) { return platform::isOrdinaryFile(path); }
+bool fileExists(std::string_view path) {
+    return platform::isOrdinaryFile(path);
+}
 
-platform::DosDateTime today() { return platform::nowUtc(); }
+platform::DosDateTime today() {
+    return platform::nowUtc();
+}
 
 const std::string& fileName(const Compiler& c, int number) {
     static const std::string kEmpty;
@@ -149,7 +158,7 @@ int openSource(Compiler& c, int column, int line, int file, std::string_view pat
     int slot = file < 0 ? openFile(c, platform::OpenMode::Read, path)
                         : openFileAt(c, column, line, file, platform::OpenMode::Read, path);
     if (slot < 0) throw FatalError{};
-    debugSourceOpened(c, path);  // debugger information: a source file record
+    debugSourceOpened(c, path); // debugger information: a source file record
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     s.isSource = true;
     s.savedSystemMode = savedMode;
@@ -198,13 +207,13 @@ void closeCurrentSource(Compiler& c) {
             break;
         }
     }
-    debugSourceClosed(c);  // debugger information: back to the includer's file number
+    debugSourceClosed(c); // debugger information: back to the includer's file number
     // Closing an include restores the includer's mode; when the main source
     // ends, its own mode stays for the post-pass.
     if (!c.opt.keepSystemMode && t.sourceDepth > 0) c.systemMode = restoredMode;
 }
 
-}  // namespace
+} // namespace
 
 int nextCharacterSlow(Compiler& c) {
     FileTable& t = c.files;
@@ -236,4 +245,4 @@ int nextCharacterSlow(Compiler& c) {
     return now.current;
 }
 
-}  // namespace xq32
+} // namespace xq32

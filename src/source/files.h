@@ -14,22 +14,22 @@ namespace xq32 {
 
 struct Compiler;
 
-inline constexpr int kFileSlots = 10;         // slot 0 is the map file
-inline constexpr int kSourceBufferSize = 4096;  // one buffer per open source
-inline constexpr int kCharEof = 256;          // "character" delivered at the end
+inline constexpr int kFileSlots = 10;          // slot 0 is the map file
+inline constexpr int kSourceBufferSize = 4096; // one buffer per open source
+inline constexpr int kCharEof = 256;           // "character" delivered at the end
 
 // One open file. For a source file it also holds the reading state, which is
 // the current-file record while that file is being read.
 struct FileSlot {
-    std::string name;  // the path as it was opened
+    std::string name; // the path as it was opened
     bool open = false;
     int handle = -1;
     bool deleteOnClose = false;
-    std::unique_ptr<uint8_t[]> buffer;  // source files only
-    int position = 0;                   // next character in buffer
-    int count = 0;                      // characters in buffer
-    bool endReached = false;            // the last read returned less than asked
-    int current = 0;                    // the character most recently read
+    std::unique_ptr<uint8_t[]> buffer; // source files only
+    int position = 0;                  // next character in buffer
+    int count = 0;                     // characters in buffer
+    bool endReached = false;           // the last read returned less than asked
+    int current = 0;                   // the character most recently read
     bool endOfFile = false;
     int fileNumber = 0;
     int line = 0;
@@ -41,11 +41,11 @@ struct FileSlot {
 
 struct FileTable {
     std::array<FileSlot, kFileSlots> slots;
-    int depth = 0;        // highest slot in use
-    int sourceDepth = 0;  // number of open source files (main + includes)
-    FileSlot* current;    // the source being read (a dead record when none)
-    FileSlot noSource;    // stands in when no source is open
-    std::vector<std::string> names;  // source paths by file number
+    int depth = 0;                  // highest slot in use
+    int sourceDepth = 0;            // number of open source files (main + includes)
+    FileSlot* current;              // the source being read (a dead record when none)
+    FileSlot noSource;              // stands in when no source is open
+    std::vector<std::string> names; // source paths by file number
     int fileCounter = 0;
 
     FileTable() {
@@ -92,4 +92,4 @@ inline int nextCharacter(Compiler& c, FileTable& t) {
     return nextCharacterSlow(c);
 }
 
-}  // namespace xq32
+} // namespace xq32

@@ -14,11 +14,15 @@ namespace {
 
 constexpr std::array<uint8_t, 257> makeClassTable() {
     std::array<uint8_t, 257> t{};
-    for (int i = 0; i < 257; ++i) t[static_cast<size_t>(i)] = CC_INVALID;
-    for (int ch = 'A'; ch <= 'Z'; ++ch) t[static_cast<size_t>(ch)] = CC_LETTER;
-    for (int ch = 'a'; ch <= 'z'; ++ch) t[static_cast<size_t>(ch)] = CC_LETTER;
+    for (int i = 0; i < 257; ++i)
+        t[static_cast<size_t>(i)] = CC_INVALID;
+    for (int ch = 'A'; ch <= 'Z'; ++ch)
+        t[static_cast<size_t>(ch)] = CC_LETTER;
+    for (int ch = 'a'; ch <= 'z'; ++ch)
+        t[static_cast<size_t>(ch)] = CC_LETTER;
     t['_'] = CC_LETTER;
-    for (int ch = '0'; ch <= '9'; ++ch) t[static_cast<size_t>(ch)] = CC_DIGIT;
+    for (int ch = '0'; ch <= '9'; ++ch)
+        t[static_cast<size_t>(ch)] = CC_DIGIT;
     t['&'] = CC_AMP;
     t['='] = CC_EQ;
     t['^'] = CC_CARET;
@@ -56,18 +60,22 @@ constexpr std::array<uint8_t, 257> kClass = makeClassTable();
 
 // Token kind of each class when it makes a single-character token.
 constexpr int kClassKind[28] = {
-    TK_AMP,       TK_ASSIGN,   TK_INVALID, TK_CARET, TK_COMMA,   TK_NUMBER,   TK_HASH,
-    TK_DOLLAR,    TK_DOT,      TK_GT,      TK_IDENT, TK_COLON,   TK_LBRACKET, TK_LPAREN,
-    TK_LT,        TK_MINUS,    TK_PLUS,    TK_STRING_LIT, TK_RBRACKET, TK_RPAREN, TK_SEMICOLON,
-    TK_INVALID,   TK_TILDE,    TK_PIPE,    TK_STAR,  TK_SLASH,   TK_EOF,      TK_INVALID,
+    TK_AMP,     TK_ASSIGN, TK_INVALID, TK_CARET,      TK_COMMA,    TK_NUMBER,   TK_HASH,
+    TK_DOLLAR,  TK_DOT,    TK_GT,      TK_IDENT,      TK_COLON,    TK_LBRACKET, TK_LPAREN,
+    TK_LT,      TK_MINUS,  TK_PLUS,    TK_STRING_LIT, TK_RBRACKET, TK_RPAREN,   TK_SEMICOLON,
+    TK_INVALID, TK_TILDE,  TK_PIPE,    TK_STAR,       TK_SLASH,    TK_EOF,      TK_INVALID,
 };
 
 constexpr char kClassChar[28] = {'&', '=', 0,   '^', ',', 0,   '#', '$', '.', '>',
                                  0,   ':', '[', '(', '<', '-', '+', 0,   ']', ')',
                                  ';', 0,   '~', '|', '*', '/', 0,   0};
 
-inline int cur(Compiler& c) { return c.files.current->current; }
-inline int advance(Compiler& c) { return nextCharacter(c, c.files); }
+inline int cur(Compiler& c) {
+    return c.files.current->current;
+}
+inline int advance(Compiler& c) {
+    return nextCharacter(c, c.files);
+}
 
 // Consumes a line end (CR, LF or CR LF) and counts it unless it ended an
 // include file.
@@ -136,7 +144,8 @@ void scanIdentifier(Compiler& c, Token& t) {
             t.value = *v;
         } else {
             t.value = 0;
-            if (c.lex.reportLexicalErrors) reportHere(c, format("Unknown keyword '%s'", {t.text}), 203);
+            if (c.lex.reportLexicalErrors)
+                reportHere(c, format("Unknown keyword '%s'", {t.text}), 203);
         }
         return;
     }
@@ -175,12 +184,12 @@ void scanString(Compiler& c, Token& t) {
         }
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
             if (!c.lex.skipping) fatalHere(c, "String not terminated", 330);
-            advance(c);  // the line end stands in for the closing quote
+            advance(c); // the line end stands in for the closing quote
             break;
         }
         if (static_cast<int>(t.text.size()) >= kMaxTokenText - 1) {
             if (!c.lex.skipping) fatalHere(c, "String not terminated", 330);
-            advance(c);  // dropped
+            advance(c); // dropped
             continue;
         }
         t.text += static_cast<char>(ch);
@@ -190,10 +199,14 @@ void scanString(Compiler& c, Token& t) {
     t.kind = TK_STRING_LIT;
 }
 
-}  // namespace
+} // namespace
 
-int charClass(int ch) { return kClass[(ch < 0 || ch > 256) ? 256 : static_cast<size_t>(ch)]; }
-int classKind(int cls) { return kClassKind[cls]; }
+int charClass(int ch) {
+    return kClass[(ch < 0 || ch > 256) ? 256 : static_cast<size_t>(ch)];
+}
+int classKind(int cls) {
+    return kClassKind[cls];
+}
 
 char punctuationChar(int kind) {
     for (int cls = 0; cls < 28; ++cls)
@@ -250,8 +263,7 @@ int nextToken(Compiler& c) {
         case CC_INVALID:
             setSingle(t, ch, TK_INVALID);
             if (lx.reportLexicalErrors && !lx.skipping)
-                fatalHere(c,
-                          format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}), 346);
+                fatalHere(c, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}), 346);
             advance(c);
             break;
         case CC_SLASH: {
@@ -378,4 +390,4 @@ void skipRestOfLine(Compiler& c) {
     }
 }
 
-}  // namespace xq32
+} // namespace xq32

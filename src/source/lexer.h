@@ -50,10 +50,10 @@ int classKind(int cls);
 char punctuationChar(int kind);
 
 struct Lexer {
-    Token token;  // the current token
-    Token saved;  // push-back
+    Token token; // the current token
+    Token saved; // push-back
     int pending = 0;
-    bool skipping = false;              // a false conditional section is passed over
+    bool skipping = false; // a false conditional section is passed over
     bool reportLexicalErrors = true;
 };
 
@@ -73,4 +73,4 @@ void skipRestOfLine(Compiler& c);
 // Keyword token kind of an identifier's text, or 0 for a plain identifier.
 int keywordKind(Compiler& c, const std::string& text);
 
-}  // namespace xq32
+} // namespace xq32

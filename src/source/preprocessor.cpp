@@ -31,8 +31,8 @@ enum Directive {
 };
 
 constexpr std::array<const char*, 13> kDirectives = {
-    "include", "define", "ifdef", "ifndef", "ifexist", "ifnexist", "if",
-    "else",    "endif",  "error", "warning", "warn",   "message",
+    "include", "define", "ifdef", "ifndef",  "ifexist", "ifnexist", "if",
+    "else",    "endif",  "error", "warning", "warn",    "message",
 };
 
 constexpr int kMaxDirectiveName = 64;
@@ -88,8 +88,10 @@ void skipSection(Compiler& c, bool allowElse, int line, int column, bool examine
         if (kind == TK_EOF) {
             finish();
             const FileSlot& f = *c.files.current;
-            fatalAt(c, format("Unexpected end of file in %s started at (%d,%d)", {"'#if'", line, column}),
-                    f.column, f.line, f.fileNumber, 326);
+            fatalAt(
+                c,
+                format("Unexpected end of file in %s started at (%d,%d)", {"'#if'", line, column}),
+                f.column, f.line, f.fileNumber, 326);
         }
         if (kind != TK_HASH) continue;
         nextToken(c);
@@ -144,15 +146,15 @@ bool isDefinedName(Compiler& c) {
     c.syms.marking = false;
     Symbol* s = findUserSymbol(c, c.lex.token.text);
     if (s && s->type == T_REGISTER && charClass(c.files.current->current) == CC_DOT) {
-        nextToken(c);  // "."
-        nextToken(c);  // the member
+        nextToken(c); // "."
+        nextToken(c); // the member
         s = s->members ? findInTree(c, *s->members, c.lex.token.text) : nullptr;
     }
     c.syms.marking = savedMarking;
     return s != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::string fileOperand(Compiler& c, Token* stringToken) {
     nextToken(c);
@@ -268,4 +270,4 @@ void directive(Compiler& c) {
     }
 }
 
-}  // namespace xq32
+} // namespace xq32

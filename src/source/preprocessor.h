@@ -21,4 +21,4 @@ void directive(Compiler& c);
 // *stringToken when given.
 std::string fileOperand(Compiler& c, Token* stringToken = nullptr);
 
-}  // namespace xq32
+} // namespace xq32

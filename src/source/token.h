@@ -109,19 +109,19 @@ enum TokenKind : int {
     TK_HASH = 102,
 };
 
-inline constexpr int kMaxTokenText = 1024;    // characters of token text
-inline constexpr int kMaxIdentifier = 64;     // significant identifier characters
-inline constexpr int kMaxNumberText = 33;     // characters kept of a number
+inline constexpr int kMaxTokenText = 1024; // characters of token text
+inline constexpr int kMaxIdentifier = 64;  // significant identifier characters
+inline constexpr int kMaxNumberText = 33;  // characters kept of a number
 
 struct Token {
-    std::string text;  // up to kMaxTokenText characters
-    int length = 0;    // characters in text (0 for numbers)
+    std::string text; // up to kMaxTokenText characters
+    int length = 0;   // characters in text (0 for numbers)
     int kind = TK_EOF;
-    int32_t value = 0;  // numbers and named constants
-    int file = 0;       // source file number of the first character
+    int32_t value = 0; // numbers and named constants
+    int file = 0;      // source file number of the first character
     int line = 0;
     int column = 0;
-    int debugFile = 0;  // the debugger writer's current-file index
+    int debugFile = 0; // the debugger writer's current-file index
 };
 
-}  // namespace xq32
+} // namespace xq32

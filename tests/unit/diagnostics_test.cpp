@@ -13,11 +13,10 @@ TEST(Diagnostics, LineLayoutAndCodes) {
     report(*cc, "a note", 5, 12, 0, 7);
     report(*cc, "String truncated", 1, 2, 0, 105);
     report(*cc, "type mismatch error", 5, 12, 1, 217);
-    EXPECT_EQ(cc.output,
-              "Note    0007  (12,5)     a note\n"
-              "Warning 1105  (2,1)      String truncated\n"
-              "File: common.inc\n"
-              "Error   2217  (12,5)     type mismatch error\n");
+    EXPECT_EQ(cc.output, "Note    0007  (12,5)     a note\n"
+                         "Warning 1105  (2,1)      String truncated\n"
+                         "File: common.inc\n"
+                         "Error   2217  (12,5)     type mismatch error\n");
     EXPECT_EQ(cc->diag.exitStatus, 2);
     EXPECT_EQ(cc->diag.errors, 1);
     EXPECT_EQ(cc->diag.reported, 3);
@@ -29,10 +28,9 @@ TEST(Diagnostics, PositionTextIsTwelveCharacters) {
     report(*cc, "x", 678, 12345, 0, 1);
     report(*cc, "y", 6789, 12345, 0, 1);
     reportPlain(*cc, "z", 1);
-    EXPECT_EQ(cc.output,
-              "Note    0001  (12345,678)x\n"
-              "Note    0001  (12345,6789y\n"
-              "Note    0001  (0,0)      z\n");
+    EXPECT_EQ(cc.output, "Note    0001  (12345,678)x\n"
+                         "Note    0001  (12345,6789y\n"
+                         "Note    0001  (0,0)      z\n");
 }
 
 TEST(Diagnostics, SwitchedOffWarningIsNeitherShownNorCounted) {
@@ -79,7 +77,8 @@ TEST(Diagnostics, UnknownWarningNumberIsAnInternalError) {
 
 TEST(Diagnostics, TheLimitEndsTheRunAfterThe257th) {
     CapturedCompiler cc;
-    for (int i = 0; i < 256; ++i) reportPlain(*cc, "e", 205);
+    for (int i = 0; i < 256; ++i)
+        reportPlain(*cc, "e", 205);
     EXPECT_EQ(cc.output.find("Too many"), std::string::npos);
     EXPECT_THROW(reportPlain(*cc, "e", 205), FatalError);
     EXPECT_NE(cc.output.find("Error   2205  (0,0)      e\nToo many warnings/errors\n"),
@@ -88,10 +87,11 @@ TEST(Diagnostics, TheLimitEndsTheRunAfterThe257th) {
 
 TEST(Diagnostics, LimitWithWarningsOnlyKeepsStatusOne) {
     CapturedCompiler cc;
-    for (int i = 0; i < 256; ++i) reportPlain(*cc, "w", 101);
+    for (int i = 0; i < 256; ++i)
+        reportPlain(*cc, "w", 101);
     EXPECT_THROW(reportPlain(*cc, "w", 101), FatalError);
     EXPECT_EQ(cc->diag.exitStatus, 1);
 }
 
-}  // namespace
-}  // namespace xq32
+} // namespace
+} // namespace xq32

@@ -29,8 +29,8 @@ std::vector<Tok> tokens(CapturedCompiler& cc, const ScratchDir& dir, const std::
         for (;;) {
             int kind = nextToken(*cc);
             const Token& t = cc->lex.token;
-            out.push_back({kind, t.text.substr(0, static_cast<size_t>(t.length)), t.line, t.column,
-                           t.value});
+            out.push_back(
+                {kind, t.text.substr(0, static_cast<size_t>(t.length)), t.line, t.column, t.value});
             if (kind == TK_EOF) break;
         }
         if (fatal) *fatal = false;
@@ -42,7 +42,8 @@ std::vector<Tok> tokens(CapturedCompiler& cc, const ScratchDir& dir, const std::
 
 std::vector<int> kinds(const std::vector<Tok>& ts) {
     std::vector<int> k;
-    for (const Tok& t : ts) k.push_back(t.kind);
+    for (const Tok& t : ts)
+        k.push_back(t.kind);
     return k;
 }
 
@@ -50,11 +51,11 @@ TEST(Lexer, OperatorsAndKeywords) {
     CapturedCompiler cc;
     ScratchDir dir;
     auto ts = tokens(cc, dir, "if(a==b) IF If iff <> <= >= .. . = $ # : ; , ~ ^ & |");
-    EXPECT_EQ(kinds(ts), (std::vector<int>{TK_IF, TK_LPAREN, TK_IDENT, TK_EQEQ, TK_IDENT, TK_RPAREN,
-                                           TK_IF, TK_IF, TK_IDENT, TK_NE, TK_LE, TK_GE, TK_DOTDOT,
-                                           TK_DOT, TK_ASSIGN, TK_DOLLAR, TK_HASH, TK_COLON,
-                                           TK_SEMICOLON, TK_COMMA, TK_TILDE, TK_CARET, TK_AMP,
-                                           TK_PIPE, TK_EOF}));
+    EXPECT_EQ(kinds(ts), (std::vector<int>{TK_IF,     TK_LPAREN, TK_IDENT,  TK_EQEQ,      TK_IDENT,
+                                           TK_RPAREN, TK_IF,     TK_IF,     TK_IDENT,     TK_NE,
+                                           TK_LE,     TK_GE,     TK_DOTDOT, TK_DOT,       TK_ASSIGN,
+                                           TK_DOLLAR, TK_HASH,   TK_COLON,  TK_SEMICOLON, TK_COMMA,
+                                           TK_TILDE,  TK_CARET,  TK_AMP,    TK_PIPE,      TK_EOF}));
     EXPECT_EQ(ts[2].text, "a");
 }
 
@@ -68,7 +69,7 @@ TEST(Lexer, NumberRule) {
     EXPECT_EQ(ts[2].value, 5);
     EXPECT_EQ(ts[3].value, 255);
     EXPECT_EQ(ts[4].kind, TK_NUMBER);
-    EXPECT_EQ(cc->diag.errors, 2);  // 12ab and 1_000
+    EXPECT_EQ(cc->diag.errors, 2); // 12ab and 1_000
     EXPECT_NE(cc.output.find("Error   2205  (1,20)     invalid number"), std::string::npos);
 }
 
@@ -104,7 +105,8 @@ TEST(Lexer, LineEndsAndColumns) {
     auto ts = tokens(cc, dir, "a\rb\nc\r\nd\n\re\t\x0c\x1a f");
     ASSERT_EQ(ts.size(), 7u);
     const int lines[] = {1, 2, 3, 4, 6, 6};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(ts[static_cast<size_t>(i)].line, lines[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ts[static_cast<size_t>(i)].line, lines[i]) << i;
     EXPECT_EQ(ts[5].column, 6);
 }
 
@@ -141,7 +143,7 @@ TEST(Lexer, ReadKeyName) {
     EXPECT_EQ(nextToken(*cc), TK_LE);
     readKeyName(*cc);
     EXPECT_EQ(cc->lex.token.text, "=y");
-    EXPECT_EQ(nextToken(*cc), TK_KEY);  // at a line start the text may begin with ">"
+    EXPECT_EQ(nextToken(*cc), TK_KEY); // at a line start the text may begin with ">"
     readKeyName(*cc);
     EXPECT_EQ(cc->lex.token.text, ">");
     EXPECT_EQ(nextToken(*cc), TK_KEY);
@@ -180,7 +182,8 @@ TEST(Lexer, StringTooLongOrUnterminated) {
         bool fatal = false;
         tokens(cc, dir, src, &fatal);
         EXPECT_TRUE(fatal);
-        EXPECT_NE(cc.output.find("Error   2330  (1,1)      String not terminated"), std::string::npos);
+        EXPECT_NE(cc.output.find("Error   2330  (1,1)      String not terminated"),
+                  std::string::npos);
     }
     CapturedCompiler cc;
     ScratchDir dir;
@@ -207,11 +210,11 @@ TEST(Lexer, CommentAndStringContinueFromAnInclude) {
     std::string inc = dir.write("inc.s", "x /* open");
     std::string main = dir.write("main.s", "a\nb */ y");
     openSource(*cc, 0, 0, -1, main);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT);  // a
+    EXPECT_EQ(nextToken(*cc), TK_IDENT); // a
     openSource(*cc, 1, 1, 0, inc);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT);  // x, in the include
+    EXPECT_EQ(nextToken(*cc), TK_IDENT); // x, in the include
     EXPECT_EQ(cc->lex.token.file, 1);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT);  // the comment ran on into the includer
+    EXPECT_EQ(nextToken(*cc), TK_IDENT); // the comment ran on into the includer
     EXPECT_EQ(cc->lex.token.text, "y");
     EXPECT_EQ(cc->lex.token.file, 0);
     EXPECT_EQ(cc->files.names.size(), 2u);
@@ -241,11 +244,12 @@ TEST(Lexer, TenthSourceFileIsTooManyFilesOpen) {
     ScratchDir dir;
     std::string path = dir.write("n.s", "x");
     openSource(*cc, 0, 0, -1, path);
-    for (int i = 0; i < 8; ++i) openSource(*cc, 1, 1, 0, path);
+    for (int i = 0; i < 8; ++i)
+        openSource(*cc, 1, 1, 0, path);
     EXPECT_EQ(cc->files.sourceDepth, 9);
     EXPECT_THROW(openSource(*cc, 1, 1, 0, path), FatalError);
     EXPECT_NE(cc.output.find("Too many files open"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace xq32
+} // namespace
+} // namespace xq32

@@ -108,7 +108,7 @@ TEST_F(MacroFile, MainEntryOnlyWhenThereIsCode) {
         {false, 0, -1, {}},
         {false, 0, 0x8, {}},
         {true, 0, -1, {{PK_MAIN, 0xFFFF, "++main++"}}},
-        {false, 3, -1, {}},  // global storage alone is no code
+        {false, 3, -1, {}}, // global storage alone is no code
         {true, 12, 0x8, {{PK_MAIN, 0x8, "++main++"}}},
     };
     for (const Case& k : cases) {

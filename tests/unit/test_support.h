@@ -44,4 +44,4 @@ struct CapturedCompiler {
     Compiler* operator->() { return c.get(); }
 };
 
-}  // namespace xq32::testing
+} // namespace xq32::testing
