@@ -20,3 +20,7 @@ config.environment["TZ"] = "UTC"
 for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "HOME"):
     if name in os.environ:
         config.environment[name] = os.environ[name]
+
+import shutil
+if shutil.which("script"):
+    config.available_features.add("script")
