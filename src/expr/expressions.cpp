@@ -171,7 +171,7 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
         // The "]" comes back after a count of 1.
         pushBackToken(c);
         c.lex.token.kind = TK_COLON;
-        c.lex.token.text = ":";
+        c.lex.token.text.assign(1, ':');
     }
     const int declared = (s.type & TB_PARAM) != 0 ? kMaxStringLength : s.size;
     int n = declared;
