@@ -101,7 +101,7 @@ std::string hex4(uint32_t value) {
 }
 
 std::string position5(size_t value) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "%05zu", value);
     return text;
 }

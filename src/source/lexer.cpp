@@ -333,7 +333,7 @@ void pushBackToken(Compiler& c) {
 void readKeyName(Compiler& c) {
     Token& t = c.lex.token;
     t.text.clear();
-    if (t.kind == TK_LE) t.text = "=";
+    if (t.kind == TK_LE) t.text.assign(1, '=');
     for (;;) {
         int ch = cur(c);
         if (ch == '>' && !t.text.empty()) break;
