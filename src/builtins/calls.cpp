@@ -9,6 +9,7 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "expr/expressions.h"
@@ -414,14 +415,6 @@ void compilePlainCall(Compiler& c, const BuiltinCommand& command) {
 
 } // namespace
 
-void requirePunctuation(Compiler& c, int kind) {
-    if (c.lex.token.kind != kind) {
-        char quoted[] = {'\'', punctuationChar(kind), '\'', '\0'};
-        fatalHere(c, format("%s expected", {quoted}), 336);
-    }
-    nextToken(c);
-}
-
 bool emitAddressArgument(Compiler& c, Symbol& symbol, const char* kindName) {
     emitOpcode(c, OP_LDLITINT);
     int destination = addFixup(c, c.addresses, symbol.value, codePosition(c), kAddressKind);
@@ -459,7 +452,7 @@ void compileArguments(Compiler& c, std::string_view commandName, int omittable,
             loadDefault(c, parameter.kind, commandName);
             st.leftOut = true;
         } else {
-            if (i > 0) requirePunctuation(c, TK_COMMA);
+            if (i > 0) expectPunctuation(c, TK_COMMA);
             int token = c.lex.token.kind;
             bool empty = (mode & kModeOmittable) != 0 &&
                          (token == TK_COMMA || (token == TK_RPAREN && i == n - 1));
@@ -484,7 +477,7 @@ int compileBuiltinCall(Compiler& c, const BuiltinCommand& command) {
             format("'%s' not supported in the Win32 version. %s", {c.lex.token.text, command.note}),
             227);
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
 
     // With arguments, a command with a variant uses the record that follows.
     const BuiltinCommand* record = &command;
@@ -508,7 +501,7 @@ int compileBuiltinCall(Compiler& c, const BuiltinCommand& command) {
     default: plainSyntaxError(c);
     }
 
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     c.expr.temps.inTemporary = savedInTemporary;
     return resultType;
 }
@@ -516,7 +509,7 @@ int compileBuiltinCall(Compiler& c, const BuiltinCommand& command) {
 int compileUserCall(Compiler& c, Symbol& symbol) {
     bool defined = (symbol.flags & SF_INIT) != 0;
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
 
     bool stringResult = symbol.type == T_STRING;
     if (stringResult) {
@@ -546,7 +539,7 @@ int compileUserCall(Compiler& c, Symbol& symbol) {
         fatalHere(c, format("Procedure or Menu '%s' not found", {symbol.name}), 343);
     }
 
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     if (stringResult) {
         emitOpcode(c, OP_STRASSIGN);
         emitByte(c, kTemporaryLength);

@@ -26,10 +26,6 @@ void compileArguments(Compiler& c, std::string_view commandName, int omittable,
 // 347; only shown, not fatal, while errors are demoted).
 bool emitAddressArgument(Compiler& c, Symbol& symbol, const char* kindName);
 
-// Requires the punctuation token `kind` ("(", ")", ",", ...) and reads past
-// it; otherwise fatal 336 "'x' expected".
-void requirePunctuation(Compiler& c, int kind);
-
 // The formatted item list of Format, Message, Warn, Write and WriteLine,
 // after "(" and up to the closing ")", which it leaves current.
 void compileFormattedList(Compiler& c, const BuiltinCommand& command);

@@ -14,6 +14,7 @@
 #include "codegen/code_buffer.h"
 #include "decl/procedures.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "expr/expressions.h"
@@ -39,15 +40,6 @@ constexpr int kMaxUnsizedString = 1024;
 constexpr int kRegisterSize = 40;
 constexpr const char* kRegisterMembers[] = {"flags", "ax", "bx", "cx", "dx",
                                             "si",    "di", "bp", "es", "ds"};
-
-// "%s expected" for punctuation: the character in single quotes.
-void expectPunctuation(Compiler& c, int kind) {
-    if (c.lex.token.kind != kind) {
-        char quoted[] = {'\'', punctuationChar(kind), '\'', '\0'};
-        fatalHere(c, format("%s expected", {quoted}), 336);
-    }
-    nextToken(c);
-}
 
 // The name of a declaration: keywords are left to the reserved-word test of
 // the declaration itself; any other token that is not an identifier is

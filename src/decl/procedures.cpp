@@ -14,6 +14,7 @@
 #include "codegen/instructions.h"
 #include "decl/declarations.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "expr/expressions.h"
@@ -45,22 +46,6 @@ constexpr int kModeStrptr = 11;
 constexpr const char* kModeWords[] = {"byte",      "word",   "long",    "strval", "strptr",
                                       "strptrref", "strref", "cstrval", nullptr};
 constexpr int kModeOfWord[] = {2, 3, 4, 5, 11, 13, 12, 6};
-
-void expectPunctuation(Compiler& c, int kind) {
-    if (c.lex.token.kind != kind) {
-        char quoted[] = {'\'', punctuationChar(kind), '\'', '\0'};
-        fatalHere(c, format("%s expected", {quoted}), 336);
-    }
-    nextToken(c);
-}
-
-void expectKeyword(Compiler& c, int kind) {
-    if (c.lex.token.kind != kind) {
-        const char* text = keywordText(kind);
-        fatalHere(c, format("'%s' keyword expected", {text ? text : "?"}), 336);
-    }
-    nextToken(c);
-}
 
 // Keywords are left to the reserved-word test of the declaration; other
 // tokens that are not identifiers are "variable identifier expected".

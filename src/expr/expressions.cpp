@@ -14,6 +14,7 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "expr/statements.h"
@@ -208,12 +209,12 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
             emitPush(c);
         }
     } else {
-        requirePunctuation(c, TK_RBRACKET);
+        expectPunctuation(c, TK_RBRACKET);
     }
     allocateTemporary(c, n);
     emitOpcode(c, OP_SUBSTR);
     emitByte(c, n);
-    requirePunctuation(c, TK_RBRACKET);
+    expectPunctuation(c, TK_RBRACKET);
     t.inTemporary = savedInTemporary;
     op.type = T_STRING;
     op.length = n;
@@ -224,10 +225,10 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
 void arrayElement(Compiler& c, Operand& op, const Symbol& s) {
     emitAddressOf(c, s);
     emitPush(c);
-    requirePunctuation(c, TK_LBRACKET);
+    expectPunctuation(c, TK_LBRACKET);
     Operand index;
     compileNumeric(c, index);
-    requirePunctuation(c, TK_RBRACKET);
+    expectPunctuation(c, TK_RBRACKET);
     emitOpcode(c, OP_INDEX);
     emitWord(c, s.count);
     emitLoadIndirect(c);
@@ -370,7 +371,7 @@ void lengthOperand(Compiler& c, Operand& op) {
 // string, the element count of an array.
 void sizeofOperand(Compiler& c, Operand& op) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     integerResult(op, true);
     op.value = 0;
     const Token& t = c.lex.token;
@@ -403,7 +404,7 @@ void sizeofOperand(Compiler& c, Operand& op) {
         fatalHere(c, "Variable or Menu identifier expected", 336);
     }
     nextToken(c);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     if (op.constant) emitIntLiteral(c, op.value);
 }
 
@@ -426,7 +427,7 @@ std::string numberText(int32_t value, int32_t base) {
 // str ( value [, base] ): folded in system mode when both are constant.
 void strOperand(Compiler& c, Operand& op) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     allocateTemporary(c, kTemporaryLength);
     emitPush(c);
     Operand value;
@@ -443,7 +444,7 @@ void strOperand(Compiler& c, Operand& op) {
     } else {
         emitIntLiteral(c, 0);
     }
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     if (c.systemMode && value.constant && baseConstant) {
         giveBackTemporary(c);
         truncateTo(c, op.start);
@@ -462,33 +463,33 @@ void strOperand(Compiler& c, Operand& op) {
 // min ( a , b ) | max ( a , b ): never folded.
 void minMaxOperand(Compiler& c, Operand& op, int opcode) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     compileInteger(c);
-    requirePunctuation(c, TK_COMMA);
+    expectPunctuation(c, TK_COMMA);
     emitPush(c);
     compileInteger(c);
     emitOpcode(c, opcode);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     integerResult(op, false);
 }
 
 // keyname ( code ): a constant code becomes its name as a literal.
 void keynameOperand(Compiler& c, Operand& op) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     Operand code;
     compileNumeric(c, code);
     if (code.constant) {
         truncateTo(c, op.start);
         literalOperand(c, op, keyCodeName(static_cast<KeyCode>(code.value & 0xFFFF)).text);
-        requirePunctuation(c, TK_RPAREN);
+        expectPunctuation(c, TK_RPAREN);
         return;
     }
     emitOpcode(c, OP_PUSHINT);
     allocateTemporary(c, kTemporaryLength);
     emitPush(c);
     emitCommand(c, kKeyNameCommand);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     callResult(op, T_STRING);
 }
 
@@ -504,23 +505,23 @@ void iifBranch(Compiler& c, Operand& branch) {
 // iif ( condition , a , b )
 void iifOperand(Compiler& c, Operand& op) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     const bool savedValueContext = c.valueContext;
     c.valueContext = false;
     compileCondition(c);
     const int otherwise = emitJump(c, true, -1, OP_JF);
     c.valueContext = true;
-    requirePunctuation(c, TK_COMMA);
+    expectPunctuation(c, TK_COMMA);
     Operand a;
     iifBranch(c, a);
     const int done = emitJump(c, false, -1, OP_JMP);
     placeTargetHere(c, otherwise);
-    requirePunctuation(c, TK_COMMA);
+    expectPunctuation(c, TK_COMMA);
     const TokenPos atB = tokenPos(c);
     Operand b;
     iifBranch(c, b);
     placeTargetHere(c, done);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     if (typeClass(a.type) != typeClass(b.type)) fatalAtPos(c, atB, kTypeMismatch, 302);
     c.valueContext = savedValueContext;
     forgetLastOpcode(c);
@@ -540,7 +541,7 @@ void iifOperand(Compiler& c, Operand& op) {
 // cfgint ( variable ) | cfgstr ( variable ): the slot of a setting.
 void configSlotOperand(Compiler& c, Operand& op, int kind) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     const Token& t = c.lex.token;
     const EditorVariable* v = t.kind == TK_IDENT ? findEditorVariable(c, t.text) : nullptr;
     if (v == nullptr) fatalHere(c, "configuration variable expected", 336);
@@ -556,18 +557,18 @@ void configSlotOperand(Compiler& c, Operand& op, int kind) {
         if (slot < 0) fatalHere(c, "Invalid config type", 347);
     }
     nextToken(c);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     constantInteger(c, op, slot);
 }
 
 // defined ( name ), in preprocessor conditions: 1 for a declared name.
 void definedOperand(Compiler& c, Operand& op) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     if (c.lex.token.kind != TK_IDENT) fatalHere(c, "identifier expected", 336);
     const bool declared = findUnmarked(c, c.lex.token.text) != nullptr;
     nextToken(c);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     constantInteger(c, op, declared ? 1 : 0);
 }
 
@@ -629,10 +630,10 @@ int32_t compileConstant(Compiler& c) {
 
 // ( expression )
 TokenPos compileParenthesised(Compiler& c, Operand& op) {
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     const TokenPos at = tokenPos(c);
     compileExpression(c, op);
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     return at;
 }
 
@@ -680,9 +681,9 @@ void compileOperand(Compiler& c, Operand& op) {
     case TK_PLUS: compileUnary(c, op); return;
     case TK_IDENT: identifierOperand(c, op); return;
     case TK_LPAREN:
-        requirePunctuation(c, TK_LPAREN);
+        expectPunctuation(c, TK_LPAREN);
         compileExpression(c, op);
-        requirePunctuation(c, TK_RPAREN);
+        expectPunctuation(c, TK_RPAREN);
         return;
     case TK_NUMBER: numberOperand(c, op); return;
     case TK_STRING_LIT: {

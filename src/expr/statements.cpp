@@ -11,6 +11,7 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "expr/expressions.h"
@@ -66,16 +67,6 @@ bool endsStatementList(const Compiler& c) {
     case TK_KEY: return kind == DK_KEYDEF;
     default: return false;
     }
-}
-
-// The keyword that closes a construct; reads past it.
-void expectClosingKeyword(Compiler& c, int kind) {
-    const Token& t = c.lex.token;
-    if (t.kind != kind) {
-        if (keywordKind(c, t.text) == 0) internalError(c, "Unknown keyword");
-        fatalHere(c, format("'%s' keyword expected", {keywordText(kind)}), 336);
-    }
-    nextToken(c);
 }
 
 bool currentWordIs(const Compiler& c, const char* word) {
@@ -142,7 +133,7 @@ void compileIf(Compiler& c, bool nested) {
     } else {
         placeTargetHere(c, skip);
     }
-    if (!nested) expectClosingKeyword(c, TK_ENDIF);
+    if (!nested) expectKeyword(c, TK_ENDIF);
 }
 
 // while condition statements endwhile
@@ -155,7 +146,7 @@ void compileWhile(Compiler& c) {
     compileCondition(c);
     const int done = emitJump(c, true, -1, OP_JF);
     compileStatements(c);
-    expectClosingKeyword(c, TK_ENDWHILE);
+    expectKeyword(c, TK_ENDWHILE);
     emitJump(c, false, top, OP_JMP);
     placeTargetHere(c, done);
     scope.placeExit();
@@ -170,7 +161,7 @@ void compileRepeat(Compiler& c) {
     nextToken(c);
     compileStatements(c);
     lineRecord(c);
-    expectClosingKeyword(c, TK_UNTIL);
+    expectKeyword(c, TK_UNTIL);
     placeTargetHere(c, c.loop.loopStart);
     compileCondition(c);
     emitJump(c, true, top, OP_JF);
@@ -188,7 +179,7 @@ void compileLoop(Compiler& c) {
     c.loop.exitSeen = false;
     compileStatements(c);
     if (!c.loop.exitSeen) reportAt(c, at, "Possibly infinite loop", 3);
-    expectClosingKeyword(c, TK_ENDLOOP);
+    expectKeyword(c, TK_ENDLOOP);
     emitJump(c, false, c.loop.loopStart, OP_JMP);
     scope.placeExit();
     c.loop.exitSeen = savedExitSeen;
@@ -235,7 +226,7 @@ void compileFor(Compiler& c) {
     const int done = emitJump(c, false, -1, OP_JT);
     c.loop.loopStart = newTarget(c);
     compileStatements(c);
-    expectClosingKeyword(c, TK_ENDFOR);
+    expectKeyword(c, TK_ENDFOR);
 
     placeTargetHere(c, c.loop.loopStart);
     const bool reference = (v.type & TB_BYREF) != 0;
@@ -288,7 +279,7 @@ void compileDo(Compiler& c) {
     const int top = loopTop(c, kAddressKind);
     c.loop.loopStart = newTarget(c);
     compileStatements(c);
-    expectClosingKeyword(c, TK_ENDDO);
+    expectKeyword(c, TK_ENDDO);
     placeTargetHere(c, c.loop.loopStart);
     emitLoadLocal(c, counter);
     emitOpcode(c, OP_DEC);
@@ -378,7 +369,7 @@ void compileCase(Compiler& c) {
         nextToken(c);
         compileStatements(c);
     }
-    expectClosingKeyword(c, TK_ENDCASE);
+    expectKeyword(c, TK_ENDCASE);
     if (end != -1) placeTargetHere(c, end);
     t.reserved = savedReserved;
 }
@@ -404,7 +395,7 @@ void compileLoopJump(Compiler& c, int target) {
 void compileReturn(Compiler& c) {
     c.valueContext = true;
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     const Symbol* proc = c.declarationKind == DK_PROC ? c.proc.current : nullptr;
     const int resultType = proc != nullptr ? proc->type : 0;
     if (isNumericType(resultType)) {
@@ -420,7 +411,7 @@ void compileReturn(Compiler& c) {
         compileStatements(c);
         emitOpcode(c, OP_POP);
     }
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     c.valueContext = false;
     emitOpcode(c, OP_RET);
     c.loop.exitSeen = true;
@@ -450,7 +441,7 @@ void compileIdentifierStatement(Compiler& c) {
     case SC_LABEL:
         defineLabel(c, name.text, name.file, name.line, name.column);
         nextToken(c);
-        requirePunctuation(c, TK_COLON);
+        expectPunctuation(c, TK_COLON);
         return;
     case SC_PROC:
     case SC_MENU:
@@ -502,7 +493,7 @@ void compileStatement(Compiler& c) {
 // '[' start ( ':' count | ']' | '..' end ) ']' before the "=" of a string
 // target: pushes the start and the count.
 void subStringTarget(Compiler& c) {
-    requirePunctuation(c, TK_LBRACKET);
+    expectPunctuation(c, TK_LBRACKET);
     compileInteger(c);
     emitPush(c);
     switch (c.lex.token.kind) {
@@ -523,7 +514,7 @@ void subStringTarget(Compiler& c) {
     default: fatalHere(c, "syntax error", 333);
     }
     emitPush(c);
-    requirePunctuation(c, TK_RBRACKET);
+    expectPunctuation(c, TK_RBRACKET);
 }
 
 // '[' index ']' before the "=" of an integer array target: pushes the
@@ -531,9 +522,9 @@ void subStringTarget(Compiler& c) {
 void elementTarget(Compiler& c, const Symbol& target) {
     emitAddressOf(c, target);
     emitPush(c);
-    requirePunctuation(c, TK_LBRACKET);
+    expectPunctuation(c, TK_LBRACKET);
     compileInteger(c);
-    requirePunctuation(c, TK_RBRACKET);
+    expectPunctuation(c, TK_RBRACKET);
     emitOpcode(c, OP_INDEX);
     emitWord(c, target.size * target.count);
     emitPush(c);
@@ -578,7 +569,7 @@ void compileAssignment(Compiler& c, bool allowTargetForm, Symbol& target) {
             indexed = true;
         }
     }
-    requirePunctuation(c, TK_ASSIGN);
+    expectPunctuation(c, TK_ASSIGN);
     // An array is only assigned element by element.
     if (isArray && !indexed) fatalAtPos(c, at, "Invalid assignment", 347);
 

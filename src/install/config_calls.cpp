@@ -10,6 +10,7 @@
 #include "builtins/catalogue.h"
 #include "codegen/code_buffer.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "expr/expressions.h"
@@ -70,7 +71,7 @@ int compileSet(Compiler& c) {
     bool liveReadOnly = (v.flags & kLive) != 0 && (v.flags & kLiveSettable) == 0;
     if ((v.flags & kCannotSet) != 0 || liveReadOnly) cannot(c, "Set");
     nextToken(c);
-    requirePunctuation(c, TK_COMMA);
+    expectPunctuation(c, TK_COMMA);
     if ((v.flags & kLiveSettable) != 0) {
         compileInteger(c);
         emitOpcode(c, OP_PUSHARG);
@@ -129,12 +130,12 @@ int compileSlotAccess(Compiler& c, int handler) {
     case kHandlerQueryInt: emitCommand(c, kQueryIntCode); return T_INT;
     case kHandlerQueryStr: emitCommand(c, kQueryStrCode); return T_STRING;
     case kHandlerSetInt:
-        requirePunctuation(c, TK_COMMA);
+        expectPunctuation(c, TK_COMMA);
         compileInteger(c);
         emitCommand(c, kSetIntCode);
         return T_INT;
     case kHandlerSetStr: {
-        requirePunctuation(c, TK_COMMA);
+        expectPunctuation(c, TK_COMMA);
         Operand value;
         compileStringExpression(c, value);
         emitCommand(c, kSetStrCode);

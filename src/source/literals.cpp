@@ -9,6 +9,7 @@
 #include "builtins/calls.h"
 #include "codegen/code_buffer.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "driver/compiler.h"
 #include "expr/expressions.h"
 #include "source/lexer.h"
@@ -239,7 +240,7 @@ void foldConcatenate(Compiler& c, Operand& left, Operand& right) {
 // chrset ( text ) | tabset ( text )
 void compileSetConstructor(Compiler& c, Operand& op, int kind) {
     nextToken(c);
-    requirePunctuation(c, TK_LPAREN);
+    expectPunctuation(c, TK_LPAREN);
     const TokenPos at = tokenPos(c);
     const int mark = codePosition(c);
     Operand text;
@@ -253,7 +254,7 @@ void compileSetConstructor(Compiler& c, Operand& op, int kind) {
         const SetText set = kind == TK_CHRSET ? buildCharacterSet(bytes) : buildTabSet(bytes);
         if (!set.valid)
             reportAt(c, at, kind == TK_CHRSET ? "Invalid Character Set" : "Invalid Tab Set", 206);
-        requirePunctuation(c, TK_RPAREN);
+        expectPunctuation(c, TK_RPAREN);
         op.text.assign(set.bits.begin(), set.bits.end());
         op.constant = true;
         emitStringLiteral(c, op.text);
@@ -269,7 +270,7 @@ void compileSetConstructor(Compiler& c, Operand& op, int kind) {
     emitOpcode(c, OP_PUSHSTR);
     emitCommand(c, kChrSetCommand);
     c.expr.temps.inTemporary = savedInTemporary;
-    requirePunctuation(c, TK_RPAREN);
+    expectPunctuation(c, TK_RPAREN);
     op.constant = false;
 }
 

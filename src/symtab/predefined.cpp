@@ -2,6 +2,7 @@
 // expressions.
 #include "symtab/predefined.h"
 
+#include "diag/expect.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "driver/session.h"
@@ -36,15 +37,6 @@ bool acceptWord(Compiler& c, const char* word) {
     if (compareNames(c.lex.token.text, word) != 0) return false;
     nextToken(c);
     return true;
-}
-
-// Requires the punctuation token `kind` and reads past it.
-void expectPunctuation(Compiler& c, int kind) {
-    if (c.lex.token.kind != kind) {
-        char quoted[] = {'\'', punctuationChar(kind), '\'', '\0'};
-        fatalHere(c, format("%s expected", {quoted}), 336);
-    }
-    nextToken(c);
 }
 
 } // namespace

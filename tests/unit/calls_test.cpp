@@ -11,6 +11,7 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
+#include "diag/expect.h"
 #include "driver/compiler.h"
 #include "driver/session.h"
 #include "source/files.h"
@@ -173,7 +174,7 @@ TEST_F(Calls, AWideMenuAddressPassedAsWordIsReportedTwice) {
 
 TEST_F(Calls, AMissingCommaOrParenthesisNamesTheCharacter) {
     source("]");
-    EXPECT_THROW(requirePunctuation(*cc, TK_COMMA), FatalError);
+    EXPECT_THROW(expectPunctuation(*cc, TK_COMMA), FatalError);
     EXPECT_NE(cc.output.find("',' expected"), std::string::npos) << cc.output;
 }
 

@@ -16,7 +16,9 @@ forward integer Total()
 
 // `forward` declares procedures, menus, key, data and help definitions
 // ahead of their definitions and emits nothing. Declared and never used,
-// each is reported at its forward declaration.
+// each is reported at its forward declaration. Where a keyword is
+// expected and the token found is no keyword at all, the report is the
+// internal "Unknown keyword".
 
 // RUN: %status %xq32 -q %s %t.mac | FileCheck %s
 // CHECK:      Compiling...
@@ -38,9 +40,9 @@ forward integer Total()
 // RUN: test ! -e %t.mac
 
 // RUN: %status %xq32 -q -dVARIABLE %s %t.mac | FileCheck %s --check-prefix=VARIABLE
-// VARIABLE:      Error 2336 (11,17) 'proc' keyword expected
+// VARIABLE:      Error 2347 (11,17) Unknown keyword
 // VARIABLE-NEXT: exit 2
 
 // RUN: %status %xq32 -q -dINTEGERNOPROC %s %t.mac | FileCheck %s --check-prefix=NOPROC
-// NOPROC:      Error 2336 (14,17) 'proc' keyword expected
+// NOPROC:      Error 2347 (14,17) Unknown keyword
 // NOPROC-NEXT: exit 2
