@@ -5,6 +5,7 @@
 #include "diag/format.h"
 #include "driver/compiler.h"
 #include "platform/platform.h"
+#include "source/case.h"
 
 namespace xq32 {
 
@@ -64,19 +65,8 @@ void Console::flush() {
 // ---- Reporting ---------------------------------------------------------------
 
 int findWarning(std::string_view name) {
-    for (int i = 0; i < kWarningCount; ++i) {
-        std::string_view row = kWarningTable[i].name;
-        if (row.size() != name.size()) continue;
-        bool same = true;
-        for (size_t k = 0; k < row.size() && same; ++k) {
-            unsigned char a = static_cast<unsigned char>(row[k]);
-            unsigned char b = static_cast<unsigned char>(name[k]);
-            if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 32);
-            if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 32);
-            same = a == b;
-        }
-        if (same) return i;
-    }
+    for (int i = 0; i < kWarningCount; ++i)
+        if (sameWord(kWarningTable[i].name, name)) return i;
     return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "source/case.h"
 
 namespace xq32 {
 
@@ -18,15 +19,7 @@ std::string_view extensionOf(std::string_view path) {
 }
 
 bool hasExtension(std::string_view path, std::string_view ext) {
-    std::string_view e = extensionOf(path);
-    if (e.size() != ext.size()) return false;
-    for (size_t i = 0; i < e.size(); ++i) {
-        unsigned char a = static_cast<unsigned char>(e[i]), b = static_cast<unsigned char>(ext[i]);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 32);
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 32);
-        if (a != b) return false;
-    }
-    return true;
+    return sameWord(extensionOf(path), ext);
 }
 
 namespace {

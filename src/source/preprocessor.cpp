@@ -8,6 +8,7 @@
 #include "driver/compiler.h"
 #include "expr/expressions.h"
 #include "platform/platform.h"
+#include "source/case.h"
 
 namespace xq32 {
 
@@ -36,17 +37,6 @@ constexpr std::array<const char*, 13> kDirectives = {
 };
 
 constexpr int kMaxDirectiveName = 64;
-
-bool sameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 Directive lookup(std::string_view name) {
     for (size_t i = 0; i < kDirectives.size(); ++i)
