@@ -91,6 +91,7 @@ const char* defaultSourceExtension(const Compiler& c) {
 } // namespace
 
 void compileSession(Compiler& c) {
+    if (c.opt.burnIn) setUiMacro(c, 1);
     deriveName(c.sourceName, c.sourceName, defaultSourceExtension(c), false);
     openSource(c, 0, 0, -1, c.sourceName);
     c.sourceOpened = true;
