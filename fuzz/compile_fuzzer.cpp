@@ -1,0 +1,33 @@
+// Fuzz target: compiles an arbitrary byte string as a macro source through
+// the whole pipeline in process (preprocessor, declarations, expressions,
+// statements, fixups and every writer), with the macro, map and debugger
+// files going to a scratch directory.
+//
+// An input that starts with "//si" is compiled as a system-mode source
+// (".si"); any other as a plain ".s" source.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/compiler.h"
+#include "driver/driver.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static xq32::fuzz::Scratch scratch;
+    bool system = size >= 4 && std::memcmp(data, "//si", 4) == 0;
+    std::string source = scratch.file(system ? "in.si" : "in.s");
+    scratch.write(system ? "in.si" : "in.s",
+                  std::string_view(reinterpret_cast<const char*>(data), size));
+
+    std::string output;
+    auto c = std::make_unique<xq32::Compiler>();
+    c->console.capture = &output;
+    std::vector<std::string> args{"-q", "-v", "-m", source, scratch.file("out.mac")};
+    xq32::runCompiler(*c, "xq32", args);
+    c.reset();
+    scratch.clear();
+    return 0;
+}
