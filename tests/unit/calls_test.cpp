@@ -23,8 +23,8 @@ namespace xq32 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using testing::CapturedCompiler;
-using testing::ScratchDir;
+using test::CapturedCompiler;
+using test::ScratchDir;
 
 class Calls : public ::testing::Test {
   protected:

@@ -16,6 +16,7 @@
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
+#include "test_support.h"
 
 namespace xq32 {
 namespace {
@@ -697,16 +698,11 @@ class Labels : public Codegen {
   protected:
     // Makes `words` the source, with its first word the current token.
     void source(const std::string& words) {
-        path = ::testing::TempDir() + "codegen_labels.s";
-        std::ofstream(path) << words << "\n";
-        openSource(c, 0, 0, -1, path);
+        openSource(c, 0, 0, -1, scratch.write("labels.s", words + "\n"));
         nextToken(c);
     }
-    void TearDown() override {
-        if (!path.empty()) std::remove(path.c_str());
-    }
     Symbol* local(const char* name) { return findInTree(c, c.syms.local, name); }
-    std::string path;
+    xq32::test::ScratchDir scratch; // files of this test only
 };
 
 TEST_F(Labels, ForwardGotosWaitUnderOneIdentifier) {

@@ -5,7 +5,7 @@
 namespace xq32 {
 namespace {
 
-using testing::CapturedCompiler;
+using test::CapturedCompiler;
 
 TEST(Diagnostics, LineLayoutAndCodes) {
     CapturedCompiler cc;

@@ -8,8 +8,8 @@
 namespace xq32 {
 namespace {
 
-using testing::CapturedCompiler;
-using testing::ScratchDir;
+using test::CapturedCompiler;
+using test::ScratchDir;
 
 struct Tok {
     int kind;

@@ -18,6 +18,7 @@
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/predefined.h"
+#include "test_support.h"
 
 namespace xq32 {
 namespace {
@@ -43,6 +44,8 @@ struct SymtabTest : ::testing::Test {
     Compiler c;
     std::string out;
 
+    xq32::test::ScratchDir scratch; // files of this test only
+
     SymtabTest() {
         c.console.capture = &out;
         c.console.quiet = true;
@@ -50,11 +53,7 @@ struct SymtabTest : ::testing::Test {
 
     // Opens `text` as the main source and reads its first token.
     void source(const std::string& text) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     (std::string("xq32_symtab_") + info->name() + ".s");
-        std::ofstream(path, std::ios::binary) << text;
-        openSource(c, 0, 0, -1, path.string());
+        openSource(c, 0, 0, -1, scratch.write("source.s", text));
         nextToken(c);
     }
 
@@ -571,9 +570,7 @@ TEST_F(SymtabTest, ColourExpressions) {
         Compiler d;
         d.console.capture = &out;
         d.console.quiet = true;
-        std::filesystem::path path = std::filesystem::temp_directory_path() / "xq32_colour.s";
-        std::ofstream(path, std::ios::binary) << k.text << " after";
-        openSource(d, 0, 0, -1, path.string());
+        openSource(d, 0, 0, -1, scratch.write("colour.s", std::string(k.text) + " after"));
         ASSERT_EQ(nextToken(d), TK_COLOR);
         EXPECT_EQ(colourExpression(d), k.value);
         EXPECT_EQ(d.lex.token.text, "after");
@@ -600,9 +597,7 @@ TEST_F(SymtabTest, ColourWordsOutOfOrderAreUndefined) {
         std::string text;
         d.console.capture = &text;
         d.console.quiet = true;
-        std::filesystem::path path = std::filesystem::temp_directory_path() / "xq32_colour.s";
-        std::ofstream(path, std::ios::binary) << k.text;
-        openSource(d, 0, 0, -1, path.string());
+        openSource(d, 0, 0, -1, scratch.write("colour.s", k.text));
         nextToken(d);
         EXPECT_THROW(colourExpression(d), FatalError);
         EXPECT_NE(text.find(k.message), std::string::npos) << text;
@@ -632,7 +627,7 @@ TEST_F(SymtabTest, UseChecksByUsageBits) {
         {SC_LABEL, 0x1C, "Note    0001", "'x' declared but never used"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "class " << k.cls << " flags " << k.flags);
+        SCOPED_TRACE(::testing::Message() << "class " << k.cls << " flags " << k.flags);
         Compiler d;
         std::string text;
         d.console.capture = &text;

@@ -11,7 +11,7 @@
 
 #include "driver/compiler.h"
 
-namespace xq32::testing {
+namespace xq32::test {
 
 // A scratch directory, removed with its files at the end of the test.
 class ScratchDir {
@@ -44,4 +44,4 @@ struct CapturedCompiler {
     Compiler* operator->() { return c.get(); }
 };
 
-} // namespace xq32::testing
+} // namespace xq32::test
