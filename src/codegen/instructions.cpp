@@ -3,7 +3,9 @@
 
 #include "builtins/catalogue.h"
 
+#include <array>
 #include <cstdio>
+#include <iterator>
 
 namespace xq32 {
 
@@ -67,10 +69,25 @@ std::string quoted(const uint8_t* p, int n) {
 
 } // namespace
 
+namespace {
+
+// Row of each opcode byte in the instruction table, -1 for none.
+constexpr std::array<int16_t, 256> makeInstructionIndex() {
+    std::array<int16_t, 256> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(kInstructions); ++i)
+        index[kInstructions[i].opcode & 0xFF] = static_cast<int16_t>(i);
+    return index;
+}
+
+constexpr std::array<int16_t, 256> kInstructionIndex = makeInstructionIndex();
+
+} // namespace
+
 const InstructionInfo* findInstruction(int opcode) {
-    for (const InstructionInfo& row : kInstructions)
-        if (row.opcode == opcode) return &row;
-    return nullptr;
+    if (opcode < 0 || opcode > 255) return nullptr;
+    int row = kInstructionIndex[static_cast<size_t>(opcode)];
+    return row < 0 ? nullptr : &kInstructions[row];
 }
 
 int instructionLength(const uint8_t* code, int available) {
