@@ -119,17 +119,21 @@ void setSingle(Token& t, int ch, int kind) {
     t.kind = kind;
 }
 
-void scanIdentifier(Compiler& c, Token& t) {
+// Letters, digits and "_" into the token text; characters beyond `keep`
+// are read and dropped.
+void collectWord(Compiler& c, Token& t, int keep) {
     t.text.clear();
-    int n = 0;
-    for (;;) {
+    for (int n = 0;; ++n) {
         int ch = cur(c);
         uint8_t cls = kClass[static_cast<size_t>(ch)];
         if (cls != CC_LETTER && cls != CC_DIGIT) break;
-        if (n < kMaxIdentifier) t.text += static_cast<char>(ch);
-        ++n;
+        if (n < keep) t.text += static_cast<char>(ch);
         advance(c);
     }
+}
+
+void scanIdentifier(Compiler& c, Token& t) {
+    collectWord(c, t, kMaxIdentifier);
     t.length = static_cast<int>(t.text.size());
     // _UI_MACRO_ names the predefined constant (set when the compilation
     // writes a user interface); other underscore words are named constants.
@@ -154,16 +158,7 @@ void scanIdentifier(Compiler& c, Token& t) {
 }
 
 void scanNumber(Compiler& c, Token& t) {
-    t.text.clear();
-    int n = 0;
-    for (;;) {
-        int ch = cur(c);
-        uint8_t cls = kClass[static_cast<size_t>(ch)];
-        if (cls != CC_LETTER && cls != CC_DIGIT) break;
-        if (n < kMaxNumberText) t.text += static_cast<char>(ch);
-        ++n;
-        advance(c);
-    }
+    collectWord(c, t, kMaxNumberText);
     int used = 0;
     t.value = convertNumber(t.text, 0, 0, &used);
     if (used != static_cast<int>(t.text.size()) && !c.lex.skipping)
