@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/compiler.h"
 #include "driver/driver.h"
+#include "expr/compiler.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string output;
     auto c = std::make_unique<xq32::Compiler>();
-    c->console.capture = &output;
+    c->diag.console.capture = &output;
     std::vector<std::string> args{"-q", "-v", "-m", source, scratch.file("out.mac")};
     xq32::runCompiler(*c, "xq32", args);
     c.reset();

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "driver/compiler.h"
 #include "driver/driver.h"
+#include "expr/compiler.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string output;
     auto c = std::make_unique<xq32::Compiler>();
-    c->console.capture = &output;
+    c->diag.console.capture = &output;
     xq32::runCompiler(*c, "xq32", args);
     c.reset();
     scratch.clear();

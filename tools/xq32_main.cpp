@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/compiler.h"
 #include "driver/driver.h"
+#include "expr/compiler.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

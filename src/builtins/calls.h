@@ -1,6 +1,7 @@
 // Calls of built-in commands, user procedures, menus and external routines.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -20,11 +21,23 @@ int compileUserCall(Compiler& c, Symbol& symbol);
 // Nothing happens for an empty signature.
 void compileArguments(Compiler& c, std::string_view commandName, int omittable,
                       std::span<const ParamEntry> signature);
+// What an address argument refers to.
+enum class AddressKind : uint8_t {
+    None,
+    Function,
+    Menu,
+    MenuIntegerPtr,
+    CmdMapPtr,
+    KeyDefPtr,
+    DataDefPtr,
+    HelpDefPtr,
+};
+
 // An address reference to a routine or definition (LDLITINT + address fixup).
 // Returns true when the address does not fit a signed 16-bit operand and
-// `kindName` is one of the kinds that are reported for it (internal error
-// 347; only shown, not fatal, while errors are demoted).
-bool emitAddressArgument(Compiler& c, Symbol& symbol, const char* kindName);
+// the kind is one that is reported for it (internal error 347; only shown,
+// not fatal, while errors are demoted).
+bool emitAddressArgument(Compiler& c, Symbol& symbol, AddressKind kind);
 
 // The formatted item list of Format, Message, Warn, Write and WriteLine,
 // after "(" and up to the closing ")", which it leaves current.

@@ -29,6 +29,7 @@
 // characters by PUSHCHR, string variables as a string-reference pair.
 #include "builtins/catalogue.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace xq32 {
@@ -948,6 +949,49 @@ static_assert(std::size(kCatalogue) == 794);
 
 std::span<const BuiltinCommand> builtinCatalogue() {
     return kCatalogue;
+}
+
+const BuiltinCommand* findBuiltin(const SymbolTable& syms, std::string_view name) {
+    return findInCatalogue(syms.builtinIndex, builtinCatalogue(), name, syms.systemMode());
+}
+
+namespace {
+
+// The compiler's own command codes, which have no catalogue entry.
+constexpr struct {
+    int code;
+    const char* name;
+} kInternalCommands[] = {
+    {0x300, "QueryInt"},         {0x301, "QueryStr"},
+    {0x302, "SetInt"},           {0x303, "SetStr"},
+    {0x304, "ToggleInt"},        {0x313, "(string item)"},
+    {0x314, "(number item)"},    {0x31F, "(item with third number)"},
+    {0x320, "(item with fill)"},
+};
+
+} // namespace
+
+const char* commandName(int code) {
+    for (const auto& row : kInternalCommands)
+        if (row.code == code) return row.name;
+    const char* name = nullptr;
+    for (const BuiltinCommand& b : kCatalogue) {
+        if ((b.code & 0xFFFF) != code) continue;
+        if (name) return nullptr; // shared by several commands
+        name = b.name;
+    }
+    return name;
+}
+
+int16_t commandCode(std::string_view name) {
+    const auto* end = std::end(kCatalogue);
+    const auto* row = std::lower_bound(std::begin(kCatalogue), end, name,
+                                       [](const BuiltinCommand& command, std::string_view key) {
+                                           return compareNames(command.name, key) < 0;
+                                       });
+    for (; row != end && compareNames(row->name, name) == 0; ++row)
+        if (name == row->name) return row->code;
+    return -1;
 }
 
 } // namespace xq32

@@ -3,17 +3,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+
+#include "symtab/symbols.h"
 
 namespace xq32 {
-
-// One parameter of a parameter list: the parameter kind (a type code) and the
-// pass mode that decides what the caller emits after the argument's value.
-// User procedures carry the same entries, built from their declarations.
-struct ParamEntry {
-    int32_t kind;
-    int32_t mode;
-    friend constexpr bool operator==(const ParamEntry&, const ParamEntry&) = default;
-};
 
 // Handler numbers (low five bits of BuiltinCommand::handler).
 enum : uint8_t {
@@ -46,5 +40,19 @@ struct BuiltinCommand {
 
 // All commands, sorted by name without regard to case; a variant follows its base.
 std::span<const BuiltinCommand> builtinCatalogue();
+
+// The command named `name` (found without regard to case; a system-only
+// command only in system mode), or nullptr. Uses the symbol table's index.
+const BuiltinCommand* findBuiltin(const SymbolTable& syms, std::string_view name);
+
+// The code of the command with exactly this name, for the commands that the
+// compiler calls for intrinsic forms (Str, KeyName, ChrSet, Write); -1 (no
+// code) for a name that is not in the catalogue.
+int16_t commandCode(std::string_view name);
+
+// The name of a command code for listings: the catalogue's command, or what
+// one of the compiler's own codes does; nullptr for a code that names no
+// command or several.
+const char* commandName(int code);
 
 } // namespace xq32

@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/code_block.h"
+#include "codegen/fixups.h"
+#include "codegen/listing.h"
+#include "diag/diagnostics.h"
+
 namespace xq32 {
 
-struct Compiler;
 struct Symbol;
 
 // Opcodes of the macro interpreter (0x00-0x8F and the 0xF8-0xFF prefixes are
@@ -113,48 +117,102 @@ enum Opcode : uint8_t {
 // Kind code of address fixups and label records (never emitted as an opcode).
 inline constexpr int kAddressKind = 0x94;
 
+// The size of the code image. Every address the language deals in is a
+// position in the image and an unsigned 16-bit operand; the image stops 32
+// bytes short of 64 KB (0xFFE0), the size the editor's loader allocates.
 inline constexpr int kCodeCapacity = 65504;
 
+// The code-generation part of the compile state: the code image and what is
+// recorded about it while it is built. Every byte of the image is written
+// through the operations of this subsystem.
 struct CodeBuffer {
+    explicit CodeBuffer(Diagnostics& d) : diag(d) {}
+    CodeBuffer(const CodeBuffer&) = delete;
+    CodeBuffer& operator=(const CodeBuffer&) = delete;
+
+    Diagnostics& diag;
     std::vector<uint8_t> bytes; // allocated once with the capacity, never grown
     int capacity = 0;
-    int length = 0;    // next free position
-    int lastOp = -1;   // position of the last opcode, -1 when none to look back at
-    int procStart = 0; // where the current procedure or code block began
-    int procSize = 0;  // its size after jump resolution
+    int length = 0;       // next free position
+    int lastOp = -1;      // position of the last opcode, -1 when none to look back at
+    FixupTable jumps;     // jumps of the current block
+    FixupTable addresses; // references resolved after the whole source
+    BlockState block;     // the block being compiled
+    // Compiling an assigned or returned value, or a branch of `iif`: the jump
+    // emitter makes none of its look-back optimisations (ValueContext sets it).
+    bool valueContext = false;
+    // An instruction was emitted: the public table then gets its "++main++" entry.
+    bool anyCode = false;
+    DebugLines debugLines;
 };
 
-void allocateCodeBuffer(Compiler& c);
+// The value context for as long as the guard lives.
+class ValueContext {
+  public:
+    ValueContext(CodeBuffer& code, bool on) : code_(code), saved_(code.valueContext) {
+        code.valueContext = on;
+    }
+    ~ValueContext() { code_.valueContext = saved_; }
+    ValueContext(const ValueContext&) = delete;
+    ValueContext& operator=(const ValueContext&) = delete;
 
-void emitByte(Compiler& c, int value);
-void emitWord(Compiler& c, int value);
-void emitCheckedWord(Compiler& c, int value);
-void emitLong(Compiler& c, int32_t value);
-void emitOpcode(Compiler& c, int opcode);
-void emitCommand(Compiler& c, int code);
-void emitIntLiteral(Compiler& c, int32_t value);
-void emitPush(Compiler& c);
-void emitStringLiteral(Compiler& c, std::string_view text);
-void emitBytes(Compiler& c, const void* data, int length);
-void emitLoadInt(Compiler& c, const Symbol& s);
-void emitStoreInt(Compiler& c, const Symbol& s);
-void emitLoadIntBelow(Compiler& c, const Symbol& s);
-void emitAddressOf(Compiler& c, const Symbol& s);
-void emitLoadValue(Compiler& c, const Symbol& s);
-void emitLoadIndirect(Compiler& c);
-void emitStoreIndirect(Compiler& c);
+  private:
+    CodeBuffer& code_;
+    bool saved_;
+};
+
+void allocateCodeBuffer(CodeBuffer& b);
+
+void emitByte(CodeBuffer& b, int value);
+void emitWord(CodeBuffer& b, int value);
+void emitCheckedWord(CodeBuffer& b, int value);
+void emitLong(CodeBuffer& b, int32_t value);
+void emitOpcode(CodeBuffer& b, int opcode);
+void emitCommand(CodeBuffer& b, int code);
+void emitIntLiteral(CodeBuffer& b, int32_t value);
+void emitPush(CodeBuffer& b);
+void emitStringLiteral(CodeBuffer& b, std::string_view text);
+void emitBytes(CodeBuffer& b, const void* data, int length);
+void emitLoadInt(CodeBuffer& b, const Symbol& s);
+void emitStoreInt(CodeBuffer& b, const Symbol& s);
+void emitLoadIntBelow(CodeBuffer& b, const Symbol& s);
+void emitAddressOf(CodeBuffer& b, const Symbol& s);
+void emitLoadValue(CodeBuffer& b, const Symbol& s);
+void emitLoadIndirect(CodeBuffer& b);
+void emitStoreIndirect(CodeBuffer& b);
 // Loads and stores of a frame slot that has no symbol (hidden loop counters).
-void emitLoadLocal(Compiler& c, int offset);
-void emitStoreLocal(Compiler& c, int offset);
+void emitLoadLocal(CodeBuffer& b, int offset);
+void emitStoreLocal(CodeBuffer& b, int offset);
 
 // kind is OP_JMP, OP_JT or OP_JF; target is a position, -1 for a new forward
 // target, or a forward identifier. Returns the target as recorded.
-int emitJump(Compiler& c, bool foldNot, int target, int kind);
+int emitJump(CodeBuffer& b, bool foldNot, int target, int kind);
 
-int lastOpcode(const Compiler& c);
-void dropLastOpcode(Compiler& c);
-void truncateTo(Compiler& c, int position);
-void forgetLastOpcode(Compiler& c);
-int codePosition(const Compiler& c);
+int lastOpcode(const CodeBuffer& b);
+// Where the last opcode lies (-1 when there is none to look back at), and
+// the byte at a position already emitted.
+inline int lastOpcodePosition(const CodeBuffer& b) {
+    return b.lastOp;
+}
+inline int byteAt(const CodeBuffer& b, int position) {
+    return b.bytes[static_cast<size_t>(position)];
+}
+void dropLastOpcode(CodeBuffer& b);
+void truncateTo(CodeBuffer& b, int position);
+void forgetLastOpcode(CodeBuffer& b);
+int codePosition(const CodeBuffer& b);
+// Overwrites the opcode of the instruction at `position`, which becomes the
+// last opcode (PUSHTMP and PUSHTMPSTR are made from a just-emitted LDLADDR).
+void replaceOpcode(CodeBuffer& b, int position, int opcode);
+// Overwrites bytes already emitted (a placeholder operand, global storage).
+void patchByte(CodeBuffer& b, int position, int value);
+void patchWord(CodeBuffer& b, int position, int value);
+void patchLong(CodeBuffer& b, int position, int32_t value);
+// Removes `count` bytes at `position`: the code behind moves down, and so do
+// the fixups and debugger line records that point behind `position`.
+void removeBytes(CodeBuffer& b, int position, int count);
+// A debugger line record for the statement that starts at the current code
+// position (nothing without option -v).
+void addLineRecord(CodeBuffer& b, int debugFile, int line);
 
 } // namespace xq32

@@ -9,7 +9,6 @@
 #include "codegen/code_buffer.h"
 #include "diag/diagnostics.h"
 #include "diag/format.h"
-#include "driver/compiler.h"
 
 namespace xq32 {
 
@@ -38,30 +37,31 @@ bool isShort(int kind) {
     return kind >= OP_JMPS && kind <= OP_JFS;
 }
 
-void reportUndefined(Compiler& c, const Fixup& f) {
-    reportPlain(
-        c, format("Undefined Fixup  Origin: %d   Destination: %d", {f.origin, f.destination}), 225);
+void reportUndefined(CodeBuffer& b, const Fixup& f) {
+    reportPlain(b.diag,
+                format("Undefined Fixup  Origin: %d   Destination: %d", {f.origin, f.destination}),
+                225);
 }
 
 // No jump may span more than 32767 bytes.
-void checkRanges(Compiler& c, const FixupTable& table) {
+void checkRanges(CodeBuffer& b, const FixupTable& table) {
     for (const Fixup& f : table.records) {
         if (!f.active || f.origin == -1 || !isJumpKind(f.kind)) continue;
         if (std::abs(f.destination - f.origin) > 32767)
-            fatalAt(c, kRangeMessage, f.column, f.line, f.file, 347);
+            fatalAt(b.diag, kRangeMessage, f.column, f.line, f.file, 347);
     }
 }
 
 // Records must come in code order and have a known destination; an operand
 // outside [low, high) cannot be patched and counts as out of order too.
 // Returns false when a record was reported.
-bool checkConsistency(Compiler& c, const FixupTable& table, int low, int high) {
+bool checkConsistency(CodeBuffer& b, const FixupTable& table, int low, int high) {
     bool ok = true;
     int previous = 0;
     for (const Fixup& f : table.records) {
         if (f.active && f.origin != -1 &&
             (f.origin < previous || f.destination < 0 || f.origin < low || f.origin > high - 2)) {
-            reportUndefined(c, f);
+            reportUndefined(b, f);
             ok = false;
         }
         previous = f.origin;
@@ -69,22 +69,17 @@ bool checkConsistency(Compiler& c, const FixupTable& table, int low, int high) {
     return ok;
 }
 
-void copyDown(Compiler& c, int dst, int src, int n) {
+void copyDown(CodeBuffer& b, int dst, int src, int n) {
     if (n > 0)
-        std::memmove(&c.code.bytes[static_cast<size_t>(dst)],
-                     &c.code.bytes[static_cast<size_t>(src)], static_cast<size_t>(n));
-}
-
-void putWord(Compiler& c, int position, int value) {
-    c.code.bytes[static_cast<size_t>(position)] = static_cast<uint8_t>(value & 0xFF);
-    c.code.bytes[static_cast<size_t>(position) + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+        std::memmove(&b.bytes[static_cast<size_t>(dst)], &b.bytes[static_cast<size_t>(src)],
+                     static_cast<size_t>(n));
 }
 
 } // namespace
 
-int addFixup(Compiler& c, FixupTable& table, int target, int origin, int kind) {
+int addFixup(CodeBuffer& b, FixupTable& table, int target, int origin, int kind) {
     int destination = target == -1 ? newIdentifier(table) : target;
-    const Token& t = c.lex.token;
+    const SourcePosition t = b.diag.position();
     table.records.push_back(Fixup{1, kind, origin, destination, t.file, t.line, t.column});
     return destination;
 }
@@ -98,19 +93,21 @@ void placeTarget(FixupTable& table, int position, int identifier) {
         if (f.active && f.destination == identifier) f.destination = position;
 }
 
-bool isTargeted(const Compiler& c, int position) {
-    for (const Fixup& f : c.jumps.records)
+bool isTargeted(const CodeBuffer& b, int position) {
+    for (const Fixup& f : b.jumps.records)
         if (f.active && f.destination == position) return true;
     return false;
 }
 
-void shiftFixups(Compiler& c, FixupTable& table, int delta, int position) {
+void shiftFixups(CodeBuffer& b, FixupTable& table, int delta, int position) {
     for (Fixup& f : table.records) {
         if (!f.active) continue;
         if (f.origin > position) f.origin += delta;
         if (f.destination > position) f.destination += delta;
     }
-    if (&table == &c.jumps) shiftDebugLines(c, delta, position);
+    if (&table == &b.jumps)
+        for (DebugLineRecord& r : b.debugLines.records)
+            if (r.offset > position) r.offset += delta;
 }
 
 void cancelFixups(FixupTable& table, int from, int to) {
@@ -118,8 +115,8 @@ void cancelFixups(FixupTable& table, int from, int to) {
         if (f.active && f.origin > from && f.origin < to) f.active = 0;
 }
 
-void removeLastFixup(Compiler& c) {
-    FixupTable& table = jumpTableForEmit(c);
+void removeLastFixup(CodeBuffer& b) {
+    FixupTable& table = jumpTableForEmit(b);
     if (!table.records.empty()) table.records.pop_back();
 }
 
@@ -132,26 +129,25 @@ void resetFixups(FixupTable& table) {
 // Outside any declaration jumps occur only in constant expressions that are
 // folded away again; they go to the address table so that the jump table of
 // the next block stays clean.
-FixupTable& jumpTableForEmit(Compiler& c) {
-    return c.declarationKind == DK_NONE ? c.addresses : c.jumps;
+FixupTable& jumpTableForEmit(CodeBuffer& b) {
+    return b.block.kind == BlockKind::None ? b.addresses : b.jumps;
 }
 
 // Resolves the jumps of the current block: range and consistency checks,
 // then every jump whose distance fits a signed byte is made short (moving
 // all later positions one byte down), then the code is patched and
 // compacted in one pass of overlapping copies.
-void resolveJumps(Compiler& c) {
-    CodeBuffer& b = c.code;
-    const int start = b.procStart;
-    if (c.diag.errors > 0) {
-        b.procSize = b.length - start;
+void resolveJumps(CodeBuffer& b) {
+    const int start = b.block.start;
+    if (b.diag.errors > 0) {
+        b.block.size = b.length - start;
         return;
     }
-    std::vector<Fixup>& records = c.jumps.records;
+    std::vector<Fixup>& records = b.jumps.records;
 
-    checkRanges(c, c.jumps);
-    if (!checkConsistency(c, c.jumps, start, b.length)) {
-        b.procSize = b.length - start;
+    checkRanges(b, b.jumps);
+    if (!checkConsistency(b, b.jumps, start, b.length)) {
+        b.block.size = b.length - start;
         return;
     }
 
@@ -162,8 +158,8 @@ void resolveJumps(Compiler& c) {
         int distance = f.destination - f.origin;
         if (distance < -128 || distance > 127) continue;
         int origin = f.origin;
-        shiftFixups(c, c.jumps, -1, origin);
-        shiftFixups(c, c.addresses, -1, origin);
+        shiftFixups(b, b.jumps, -1, origin);
+        shiftFixups(b, b.addresses, -1, origin);
         f.kind = shortForm(f.kind);
     }
 
@@ -176,9 +172,9 @@ void resolveJumps(Compiler& c) {
         if (!f.active || f.origin == -1) continue;
         if (isShort(f.kind)) {
             int n = f.origin - dst + 1;
-            if (n < 1) internalError(c, "Fixups out of order");
+            if (n < 1) internalError(b.diag, "Fixups out of order");
             --size;
-            copyDown(c, dst, src, n);
+            copyDown(b, dst, src, n);
             src += n + 1;
             dst += n;
             ++removed;
@@ -187,29 +183,29 @@ void resolveJumps(Compiler& c) {
             b.bytes[static_cast<size_t>(f.origin)] =
                 static_cast<uint8_t>((f.destination - f.origin) & 0xFF);
         } else {
-            if (f.origin + removed < src) internalError(c, "Fixups out of order");
-            putWord(c, f.origin + removed, f.destination - f.origin);
+            if (f.origin + removed < src) internalError(b.diag, "Fixups out of order");
+            patchWord(b, f.origin + removed, f.destination - f.origin);
         }
     }
-    copyDown(c, dst, src, start + size - dst);
+    copyDown(b, dst, src, start + size - dst);
     b.length = start + size;
-    b.procSize = size;
+    b.block.size = size;
     if (removed > 0) b.lastOp = -1; // the instruction it marked has moved
 }
 
 // Patches the 16-bit absolute positions of the address table into the whole
 // image, once the whole source has been compiled.
-void resolveAddresses(Compiler& c) {
-    if (c.diag.errors > 0) return;
-    checkRanges(c, c.addresses);
-    checkConsistency(c, c.addresses, 0, std::numeric_limits<int>::max());
-    for (const Fixup& f : c.addresses.records) {
+void resolveAddresses(CodeBuffer& b) {
+    if (b.diag.errors > 0) return;
+    checkRanges(b, b.addresses);
+    checkConsistency(b, b.addresses, 0, std::numeric_limits<int>::max());
+    for (const Fixup& f : b.addresses.records) {
         if (!f.active || f.origin == -1) continue;
-        if (f.origin < 0 || f.origin + 2 > c.code.length) {
-            reportUndefined(c, f);
+        if (f.origin < 0 || f.origin + 2 > b.length) {
+            reportUndefined(b, f);
             continue;
         }
-        putWord(c, f.origin, f.destination);
+        patchWord(b, f.origin, f.destination);
     }
 }
 

@@ -4,9 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "diag/diagnostics.h"
+
 namespace xq32 {
 
-struct Compiler;
+struct CodeBuffer;
+struct Symbol;
+struct SymbolTable;
 
 struct Fixup {
     int active;      // 0 once cancelled
@@ -21,28 +25,30 @@ struct FixupTable {
     int counter = -3; // forward identifiers are handed out from -4 down
 };
 
-// Appends a record; returns its destination (a new identifier for target -1).
-int addFixup(Compiler& c, FixupTable& table, int target, int origin, int kind);
+// Appends a record made at the current token's position; returns its
+// destination (a new identifier for target -1).
+int addFixup(CodeBuffer& b, FixupTable& table, int target, int origin, int kind);
 int newIdentifier(FixupTable& table);
 void placeTarget(FixupTable& table, int position, int identifier);
-bool isTargeted(const Compiler& c, int position);
-void shiftFixups(Compiler& c, FixupTable& table, int delta, int position);
-// Moves the debugger line records after `position` by `delta` together with
-// the code of the current block; shiftFixups calls it for the jump table.
-// Defined with the debugger information (output/debug_info.cpp).
-void shiftDebugLines(Compiler& c, int delta, int position);
+bool isTargeted(const CodeBuffer& b, int position);
+// Moves the records that point behind `position` by `delta`; on the jump
+// table the debugger line records move with them.
+void shiftFixups(CodeBuffer& b, FixupTable& table, int delta, int position);
 void cancelFixups(FixupTable& table, int from, int to);
 // Drops the newest record of the table emitJump would use now.
-void removeLastFixup(Compiler& c);
+void removeLastFixup(CodeBuffer& b);
 void resetFixups(FixupTable& table);
-// The table emitJump uses at the current declaration kind.
-FixupTable& jumpTableForEmit(Compiler& c);
+// The table emitJump uses for the current kind of block.
+FixupTable& jumpTableForEmit(CodeBuffer& b);
 
-void resolveJumps(Compiler& c);
-void resolveAddresses(Compiler& c);
+void resolveJumps(CodeBuffer& b);
+void resolveAddresses(CodeBuffer& b);
 
-// Labels and goto (labels live in the local scope).
-void defineLabel(Compiler& c, std::string_view name, int file, int line, int column);
-void compileGoto(Compiler& c, int kind);
+// Labels (they live in the local scope): defines `name` at the current
+// position, and emits a jump of `kind` to the label `name`, declaring it
+// when it is not known yet.
+void defineLabel(CodeBuffer& b, SymbolTable& syms, std::string_view name, const SourcePosition& at);
+void emitJumpToLabel(CodeBuffer& b, SymbolTable& syms, std::string_view name,
+                     const SourcePosition& at, int kind);
 
 } // namespace xq32

@@ -1,8 +1,6 @@
 // Decoding of instructions for the disassembler and the tests.
 #include "codegen/instructions.h"
 
-#include "builtins/catalogue.h"
-
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -115,39 +113,21 @@ int instructionLength(const uint8_t* code, int available) {
 
 namespace {
 
-// The compiler's own command codes, which have no catalogue entry.
-constexpr struct {
-    int code;
-    const char* name;
-} kInternalCommands[] = {
-    {0x300, "QueryInt"},         {0x301, "QueryStr"},
-    {0x302, "SetInt"},           {0x303, "SetStr"},
-    {0x304, "ToggleInt"},        {0x313, "(string item)"},
-    {0x314, "(number item)"},    {0x31F, "(item with third number)"},
-    {0x320, "(item with fill)"},
-};
-
-// "CMD 0x14C AddLine+": the code and, when one command has it, its name.
-std::string commandText(int code) {
+// "CMD 0x14C AddLine+": the code and, when it has one, its name.
+std::string commandText(int code, CommandNamer commandName) {
     std::string text = "CMD " + hexCode(code);
-    for (const auto& row : kInternalCommands)
-        if (row.code == code) return text + " " + row.name;
-    const char* name = nullptr;
-    for (const BuiltinCommand& b : builtinCatalogue()) {
-        if ((b.code & 0xFFFF) != code) continue;
-        if (name) return text; // shared by several commands
-        name = b.name;
-    }
+    const char* name = commandName ? commandName(code) : nullptr;
     return name ? text + " " + name : text;
 }
 
 } // namespace
 
-std::string disassembleInstruction(const uint8_t* code, int available, int position) {
+std::string disassembleInstruction(const uint8_t* code, int available, int position,
+                                   CommandNamer commandName) {
     if (instructionLength(code, available) < 0) return "";
     int op = code[0];
-    if (op <= kLastShortCommand) return commandText(op);
-    if (op >= kFirstCommandPrefix) return commandText(((op - 0xF7) << 8) | code[1]);
+    if (op <= kLastShortCommand) return commandText(op, commandName);
+    if (op >= kFirstCommandPrefix) return commandText(((op - 0xF7) << 8) | code[1], commandName);
 
     const InstructionInfo* row = findInstruction(op);
     std::string text = row->mnemonic;
@@ -179,7 +159,7 @@ std::string disassembleInstruction(const uint8_t* code, int available, int posit
     return text;
 }
 
-std::string disassembleCode(const uint8_t* code, int length, int base) {
+std::string disassembleCode(const uint8_t* code, int length, int base, CommandNamer commandName) {
     std::string out;
     int at = 0;
     while (at < length) {
@@ -189,7 +169,7 @@ std::string disassembleCode(const uint8_t* code, int length, int base) {
             n = 1;
             text = "DB " + hexCode(code[at]);
         } else {
-            text = disassembleInstruction(code + at, length - at, base + at);
+            text = disassembleInstruction(code + at, length - at, base + at, commandName);
         }
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%05d  ", base + at);

@@ -145,11 +145,16 @@ int instructionLength(const uint8_t* code, int available);
 // Jump and LOOPCMD operands are shown as absolute target positions
 // ("JF 42"), command calls as "CMD 0x112". Returns "" when
 // instructionLength gives -1.
-std::string disassembleInstruction(const uint8_t* code, int available, int position);
+// `commandName`, when given, names a command code (nullptr when it names
+// none); the decoder itself knows only the instructions.
+using CommandNamer = const char* (*)(int code);
+std::string disassembleInstruction(const uint8_t* code, int available, int position,
+                                   CommandNamer commandName = nullptr);
 
 // One line per instruction over code[0, length), which lies at image
 // position `base`: the position (5 digits), two blanks and the text. A byte
 // that does not start a complete instruction is shown as "DB 0x94".
-std::string disassembleCode(const uint8_t* code, int length, int base);
+std::string disassembleCode(const uint8_t* code, int length, int base,
+                            CommandNamer commandName = nullptr);
 
 } // namespace xq32

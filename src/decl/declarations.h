@@ -9,8 +9,6 @@ struct Symbol;
 Symbol* declareIntegers(Compiler& c, bool topLevel);
 Symbol* declareStrings(Compiler& c, bool topLevel);
 Symbol* declareConstants(Compiler& c);
-// The single form of the preprocessor's #define: name and value, no "=".
-Symbol* declareOneConstant(Compiler& c);
 Symbol* declareRegister(Compiler& c);
 int reserveLocal(Compiler& c, int bytes);
 void localDeclarations(Compiler& c);

@@ -3,9 +3,8 @@
 #include <cstdio>
 
 #include "diag/format.h"
-#include "driver/compiler.h"
+#include "platform/case.h"
 #include "platform/platform.h"
-#include "source/case.h"
 
 namespace xq32 {
 
@@ -80,86 +79,87 @@ int warningRow(int number) {
 
 } // namespace
 
-void showFile(Compiler& c, int file) {
-    c.console.writeContinuing("File: ");
-    c.console.writeText(fileName(c, file));
-    c.console.lineOpen = true;
-    c.diag.lastFileShown = file;
+std::string_view Diagnostics::fileName(int number) const {
+    if (fileNames == nullptr || number < 0 || static_cast<size_t>(number) >= fileNames->size())
+        return {};
+    return (*fileNames)[static_cast<size_t>(number)];
 }
 
-void report(Compiler& c, std::string_view message, int column, int line, int file, int number) {
-    Diagnostics& d = c.diag;
+void showFile(Diagnostics& d, int file) {
+    d.console.writeContinuing("File: ");
+    d.console.writeText(d.fileName(file));
+    d.console.lineOpen = true;
+    d.lastFileShown = file;
+}
+
+void report(Diagnostics& d, std::string_view message, int column, int line, int file, int number) {
     if (number < 200) {
         int row = warningRow(number);
         if (row < 0) {
-            internalError(c, "Warning index out of range");
+            internalError(d, "Warning index out of range");
         }
         if (!d.switches[static_cast<size_t>(row)]) return;
     }
     // Command-line definitions have no file (-1): no "File:" line for them.
-    if (file != d.lastFileShown && file >= 0) showFile(c, file);
+    if (file != d.lastFileShown && file >= 0) showFile(d, file);
 
     int severity = number < 100 ? 0 : number < 200 ? 1 : 2;
     if (severity == 2 && d.demoted) severity = 1;
     static constexpr const char* kLabels[] = {"Note   ", "Warning", "Error  "};
-    c.console.writeContinuing(format("%s %d%03d ", {kLabels[severity], severity, number}));
+    d.console.writeContinuing(format("%s %d%03d ", {kLabels[severity], severity, number}));
     if (severity > d.exitStatus) d.exitStatus = severity;
 
     std::string position = format(" (%ld,%ld)", {line, column});
     position.resize(12, ' ');
-    c.console.writeText(position);
-    c.console.writeText(message);
-    c.console.endLine();
+    d.console.writeText(position);
+    d.console.writeText(message);
+    d.console.endLine();
 
     int effective = number;
     if (d.reported >= 256) {
-        c.console.writeLine("Too many warnings/errors");
+        d.console.writeLine("Too many warnings/errors");
         effective = 324;
     }
-    if (effective >= 300 && !d.demoted && !c.shutdownStarted) {
+    if (effective >= 300 && !d.demoted && !d.shuttingDown) {
         throw FatalError{};
     }
     if (number >= 200) ++d.errors;
     ++d.reported;
 }
 
-void reportHere(Compiler& c, std::string_view message, int number) {
-    const Token& t = c.lex.token;
-    report(c, message, t.column, t.line, t.file, number);
+void reportAt(Diagnostics& d, const SourcePosition& at, std::string_view message, int number) {
+    report(d, message, at.column, at.line, at.file, number);
 }
 
-void reportPlain(Compiler& c, std::string_view message, int number) {
-    report(c, message, 0, 0, c.diag.lastFileShown, number);
+void reportHere(Diagnostics& d, std::string_view message, int number) {
+    reportAt(d, d.position(), message, number);
 }
 
-void fatalHere(Compiler& c, std::string_view message, int number) {
-    reportHere(c, message, number);
+void reportPlain(Diagnostics& d, std::string_view message, int number) {
+    report(d, message, 0, 0, d.lastFileShown, number);
+}
+
+void fatalHere(Diagnostics& d, std::string_view message, int number) {
+    reportHere(d, message, number);
     throw FatalError{};
 }
 
-void fatalAt(Compiler& c, std::string_view message, int column, int line, int file, int number) {
-    report(c, message, column, line, file, number);
+void fatalAt(Diagnostics& d, std::string_view message, int column, int line, int file, int number) {
+    report(d, message, column, line, file, number);
     throw FatalError{};
 }
 
-void internalError(Compiler& c, std::string_view message) {
-    fatalHere(c, message, 347);
+void fatalAt(Diagnostics& d, const SourcePosition& at, std::string_view message, int number) {
+    reportAt(d, at, message, number);
+    throw FatalError{};
 }
 
-void syntaxError(Compiler& c) {
-    const Token& t = c.lex.token;
-    if (t.kind == TK_INVALID) {
-        unsigned char ch = t.text.empty() ? 0 : static_cast<unsigned char>(t.text[0]);
-        fatalHere(c, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}), 346);
-    }
-    if (t.kind == TK_EOF) fatalHere(c, "Unexpected end-of-file", 326);
-    fatalHere(c, "syntax error", 333);
+void internalError(Diagnostics& d, std::string_view message) {
+    fatalHere(d, message, 347);
 }
 
-void unexpectedEndIn(Compiler& c, std::string_view construct, int line, int column) {
-    const FileSlot& f = *c.files.current;
-    fatalAt(c, format("Unexpected end of file in %s started at (%d,%d)", {construct, line, column}),
-            f.column, f.line, f.fileNumber, 326);
+void endRun(Diagnostics&) {
+    throw FatalError{};
 }
 
 } // namespace xq32

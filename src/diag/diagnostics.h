@@ -5,14 +5,21 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xq32 {
-
-struct Compiler;
 
 // Thrown by a fatal diagnostic (number 300 and up) and caught only by the
 // driver, which then runs the shutdown. Nothing else throws it.
 struct FatalError {};
+
+// A place in the sources: the source file number (the main source is 0,
+// command-line definitions -1) and the line and column.
+struct SourcePosition {
+    int file = 0;
+    int line = 0;
+    int column = 0;
+};
 
 // The console: everything the compiler prints goes through here, so that
 // the banner comes first and an open line is ended before the next one.
@@ -65,33 +72,47 @@ inline constexpr WarningRow kWarningTable[kWarningCount] = {
 // Index of a warning name (matched without regard to case), or -1.
 int findWarning(std::string_view name);
 
+// The diagnostics part of the compile state: the console, the counters, the
+// warning switches, and what a report needs to know about the sources.
 struct Diagnostics {
+    Console console;
     int reported = 0; // all classes
     int errors = 0;   // numbers of 200 and above, whatever the mode
     int exitStatus = 0;
-    bool demoted = false; // while writing into the editor executable
+    bool demoted = false;      // while writing into the editor executable
+    bool shuttingDown = false; // fatal reports no longer end the run
     std::array<bool, kWarningCount> switches{true, true, true, true, true, true, true, true,
                                              true, true, true, true, true, true, true, true};
     int lastFileShown = 0;
+    // The position of the current token (reports "here" use it) and the
+    // source paths by file number (for the "File:" lines). Both belong to
+    // the source reader, which points these at its own records.
+    const SourcePosition* here = nullptr;
+    const std::vector<std::string>* fileNames = nullptr;
+
+    SourcePosition position() const { return here ? *here : SourcePosition{}; }
+    // The path of source file `number`, or "" for a number never opened.
+    std::string_view fileName(int number) const;
 };
 
 // The general form: `file` is a source file number.
-void report(Compiler& c, std::string_view message, int column, int line, int file, int number);
+void report(Diagnostics& d, std::string_view message, int column, int line, int file, int number);
+void reportAt(Diagnostics& d, const SourcePosition& at, std::string_view message, int number);
 // At the position of the current token.
-void reportHere(Compiler& c, std::string_view message, int number);
+void reportHere(Diagnostics& d, std::string_view message, int number);
 // Without a position (line 0, column 0, the last file shown).
-void reportPlain(Compiler& c, std::string_view message, int number);
+void reportPlain(Diagnostics& d, std::string_view message, int number);
 // Fatal forms for the parsers: they never return.
-[[noreturn]] void fatalHere(Compiler& c, std::string_view message, int number);
-[[noreturn]] void fatalAt(Compiler& c, std::string_view message, int column, int line, int file,
+[[noreturn]] void fatalHere(Diagnostics& d, std::string_view message, int number);
+[[noreturn]] void fatalAt(Diagnostics& d, std::string_view message, int column, int line, int file,
                           int number);
-[[noreturn]] void internalError(Compiler& c, std::string_view message);
+[[noreturn]] void fatalAt(Diagnostics& d, const SourcePosition& at, std::string_view message,
+                          int number);
+[[noreturn]] void internalError(Diagnostics& d, std::string_view message);
+// Ends the run after the failure was reported already (by a diagnostic of
+// its own number, such as an open error that the caller cannot go on from).
+[[noreturn]] void endRun(Diagnostics& d);
 // "File: " and the file's name, leaving the line open.
-void showFile(Compiler& c, int file);
-
-// The syntax-error rule: an invalid character, an unexpected end of file, or
-// a plain syntax error, by the current token's kind.
-[[noreturn]] void syntaxError(Compiler& c);
-[[noreturn]] void unexpectedEndIn(Compiler& c, std::string_view construct, int line, int column);
+void showFile(Diagnostics& d, int file);
 
 } // namespace xq32

@@ -1,7 +1,7 @@
 #include "driver/batch.h"
 
 #include "diag/format.h"
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 #include "platform/platform.h"
 
 namespace xq32 {
@@ -13,9 +13,9 @@ constexpr int kMaxEntry = 254;
 // The files named by a list file, one per non-empty line, as written.
 std::vector<std::string> readListFile(Compiler& c, const std::string& argument) {
     std::vector<std::string> list;
-    openSource(c, 0, 0, -1, argument.substr(1) + ".");
+    openSource(c.lex, nullptr, argument.substr(1) + ".");
     while (c.files.current->current != kCharEof) {
-        std::string line = readLine(c, kMaxEntry);
+        std::string line = readLine(c.lex, kMaxEntry);
         if (!line.empty()) list.push_back(line);
     }
     return list;
@@ -45,12 +45,12 @@ std::string directoryWithSeparator(std::string_view name) {
 } // namespace
 
 void runBatch(Compiler& c) {
-    c.console.writeLine("Compiling multiple files...");
+    c.diag.console.writeLine("Compiling multiple files...");
     const std::string& source = c.sourceName;
     bool listFile = source[0] == '@';
     std::vector<std::string> files = listFile ? readListFile(c, source) : searchFiles(source);
     if (files.empty()) {
-        reportPlain(c, format("No files matching: '%s'", {source}), 313);
+        reportPlain(c.diag, format("No files matching: '%s'", {source}), 313);
         throw FatalError{};
     }
     // A list file's directory would otherwise carry the "@" into every entry.
@@ -74,12 +74,12 @@ void runBatch(Compiler& c) {
     if (!outputDir.empty()) args.push_back("\"" + outputDir);
 
     std::string program = platform::selfExecutable(c.programPath);
-    c.console.flush();
+    c.diag.console.flush();
     for (const std::string& entry : files) {
         args[fileArg] = "\"" + sourceDir + entry + "\"";
         int error = 0;
         if (!platform::runAndWait(program, args, error)) {
-            c.console.writeText(format("error %d on %s\n", {error, c.programPath}));
+            c.diag.console.writeText(format("error %d on %s\n", {error, c.programPath}));
             return;
         }
     }

@@ -4,10 +4,10 @@
 
 #include "diag/format.h"
 #include "driver/batch.h"
-#include "driver/compiler.h"
-#include "driver/names.h"
 #include "driver/session.h"
+#include "expr/compiler.h"
 #include "platform/platform.h"
+#include "source/names.h"
 #include "source/number.h"
 
 namespace xq32 {
@@ -41,7 +41,7 @@ constexpr const char* kSyntaxText =
 constexpr const char* kDefaultEditor = "orne32.exe";
 
 void printSyntax(Compiler& c) {
-    c.console.writeText(kSyntaxText);
+    c.diag.console.writeText(kSyntaxText);
 }
 
 void raise(Compiler& c, int status) {
@@ -68,9 +68,9 @@ void defineOption(Compiler& c, std::string_view text) {
         std::string_view rest = text.substr(eq + 1);
         int used = 0;
         value = convertNumber(rest, 0, 0, &used);
-        if (used != static_cast<int>(rest.size())) reportPlain(c, "invalid number", 205);
+        if (used != static_cast<int>(rest.size())) reportPlain(c.diag, "invalid number", 205);
     }
-    if (!name.empty()) defineCommandLineSymbol(c, name, value);
+    if (!name.empty()) defineCommandLineSymbol(c.syms, name, value);
 }
 
 enum class Outcome { Prompt, Compile, Batch, Syntax };
@@ -114,7 +114,7 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         case '!': c.opt.noPrompt = true; break;
         case 'q':
             c.opt.quiet = true;
-            c.console.quiet = true;
+            c.diag.console.quiet = true;
             break;
         case 'i': c.opt.keepSystemMode = true; break;
         case 'a': c.opt.cOutput = true; break;
@@ -122,7 +122,9 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         case '~': c.opt.altConfig = true; break;
         case 'x': c.opt.x = true; break;
         case '?': c.opt.showSyntax = true; return Outcome::Syntax;
-        default: reportPlain(c, format("Invalid option '%s'\n", {a}), 201); return Outcome::Syntax;
+        default:
+            reportPlain(c.diag, format("Invalid option '%s'\n", {a}), 201);
+            return Outcome::Syntax;
         }
     }
     size_t positional = 0;
@@ -132,14 +134,14 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         else if (positional == 1)
             c.macroName = cutName(args[i]);
         else {
-            c.console.writeLine("Too many parameters");
+            c.diag.console.writeLine("Too many parameters");
             return Outcome::Syntax;
         }
     }
     for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName})
         removeQuotes(*s);
     if (c.sourceName.empty()) {
-        c.console.writeLine("No source file specified");
+        c.diag.console.writeLine("No source file specified");
         return Outcome::Syntax;
     }
     if (c.sourceName[0] == '@' || c.sourceName.find_first_of("*?") != std::string::npos)
@@ -149,14 +151,14 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
 
 // Reads an answer at a prompt; false at end of input or for an empty answer.
 bool ask(Compiler& c, std::string_view prompt, std::string& answer, size_t limit) {
-    c.console.writeText(prompt);
-    c.console.flush();
+    c.diag.console.writeText(prompt);
+    c.diag.console.flush();
     std::string line;
-    if (c.console.capture || !platform::readStdinLine(line)) {
-        c.console.lineOpen = false;
+    if (c.diag.console.capture || !platform::readStdinLine(line)) {
+        c.diag.console.lineOpen = false;
         return false;
     }
-    c.console.lineOpen = false;
+    c.diag.console.lineOpen = false;
     if (line.size() > limit) line.resize(limit);
     answer = line;
     return !answer.empty();
@@ -170,17 +172,17 @@ void completeEditorName(Compiler& c) {
 // run ends here (status 0).
 bool prompt(Compiler& c) {
     for (;;) {
-        c.console.writeLine("B - Burnin/Configure editor");
-        c.console.writeLine("C - Compile stand-alone Macro");
-        c.console.writeLine("? - Show command-line parameters");
-        c.console.writeLine("");
+        c.diag.console.writeLine("B - Burnin/Configure editor");
+        c.diag.console.writeLine("C - Compile stand-alone Macro");
+        c.diag.console.writeLine("? - Show command-line parameters");
+        c.diag.console.writeLine("");
         std::string answer;
         if (c.opt.noPrompt) {
             answer = "?";
         } else if (!ask(c, "Choice: ", answer, 9)) {
             return false;
         }
-        c.console.writeLine("");
+        c.diag.console.writeLine("");
         char choice = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[0])));
         if (choice == '?') {
             printSyntax(c);
@@ -206,26 +208,26 @@ bool prompt(Compiler& c) {
 } // namespace
 
 void shutdown(Compiler& c) {
-    if (c.shutdownStarted) return;
-    c.shutdownStarted = true;
+    if (c.diag.shuttingDown) return;
+    c.diag.shuttingDown = true;
     for (int slot = kFileSlots - 1; slot >= 0; --slot) {
-        if (c.files.slots[static_cast<size_t>(slot)].open) closeFile(c, slot);
+        if (c.files.slots[static_cast<size_t>(slot)].open) closeFile(c.files, slot);
     }
     if (!c.macroFileOpened && c.sourceOpened && !c.opt.burnIn && c.diag.exitStatus >= 2 &&
         !c.macroName.empty()) {
         bool absent = false;
         if (!platform::deleteFile(c.macroName, &absent) && !absent)
-            reportPlain(c, format("Error erasing file '%s'", {c.macroName}), 312);
+            reportPlain(c.diag, format("Error erasing file '%s'", {c.macroName}), 312);
     }
-    if (c.console.lineOpen) c.console.endLine();
-    c.console.flush();
+    if (c.diag.console.lineOpen) c.diag.console.endLine();
+    c.diag.console.flush();
 }
 
 int runCompiler(Compiler& c, const std::string& programPath, const std::vector<std::string>& args) {
     c.programPath = programPath;
     try {
         initialiseSession(c);
-        if (!c.console.capture && !platform::stdoutIsConsole()) c.opt.noPrompt = true;
+        if (!c.diag.console.capture && !platform::stdoutIsConsole()) c.opt.noPrompt = true;
         switch (parseCommandLine(c, args)) {
         case Outcome::Syntax:
             printSyntax(c);

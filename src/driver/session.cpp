@@ -1,20 +1,26 @@
 #include "driver/session.h"
 
+#include "builtins/catalogue.h"
+#include "builtins/editor_variables.h"
 #include "decl/declarations.h"
 #include "decl/procedures.h"
 #include "diag/format.h"
-#include "driver/compiler.h"
-#include "driver/names.h"
+#include "expr/compiler.h"
+#include "expr/preprocessor.h"
+#include "output/debug_info.h"
+#include "output/image.h"
+#include "output/macro_file.h"
+#include "output/map_file.h"
 #include "platform/platform.h"
-#include "source/preprocessor.h"
+#include "source/expect.h"
+#include "source/names.h"
 
 namespace xq32 {
 
-Compiler::Compiler() : keywords(makeKeywordDictionary()) {}
-
 void initialiseSession(Compiler& c) {
-    enterPredefinedSymbols(c);
-    buildCatalogueIndexes(c);
+    enterPredefinedSymbols(c.syms);
+    c.syms.builtinIndex = buildCatalogueIndex(builtinCatalogue());
+    c.syms.variableIndex = buildCatalogueIndex(editorVariables());
 }
 
 namespace {
@@ -24,8 +30,8 @@ namespace {
 void dollarLine(Compiler& c) {
     FileSlot& f = *c.files.current;
     int ch = f.current;
-    if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c, c.files);
-    readRestOfLine(c);
+    if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c.files);
+    readRestOfLine(c.lex);
     const std::string& text = c.lex.token.text;
     if (!c.dollar.seenFirst) {
         c.dollar.seenFirst = true;
@@ -33,16 +39,14 @@ void dollarLine(Compiler& c) {
     } else {
         c.dollar.later.push_back(text);
     }
-    nextToken(c);
+    nextToken(c.lex);
 }
 
 void topLevelLoop(Compiler& c) {
-    c.console.lineOpen = true;
-    nextToken(c);
-    if (c.opt.mapFile) writeMapHeading(c);
-    c.console.writeContinuing("Compiling...");
+    c.diag.console.lineOpen = true;
+    nextToken(c.lex);
+    c.diag.console.writeContinuing("Compiling...");
     do {
-        c.declarationKind = DK_NONE;
         switch (c.lex.token.kind) {
         case TK_DOLLAR: dollarLine(c); break;
         case TK_PROC: procedureHeader(c, T_NONE); break;
@@ -54,7 +58,7 @@ void topLevelLoop(Compiler& c) {
         case TK_CONSTANT: declareConstants(c); break;
         case TK_REGISTER: declareRegister(c); break;
         case TK_HASH: directive(c); break;
-        default: syntaxError(c);
+        default: syntaxError(c.lex);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
 }
@@ -62,24 +66,28 @@ void topLevelLoop(Compiler& c) {
 // After the compile pass, in this order: the tables that need the whole
 // source, the global use checks and the fixups, then the writers.
 void postPass(Compiler& c) {
-    c.declarationKind = DK_NONE;
-    buildPublicTable(c);
-    setMapTotal(c, MK_PUBLICS, static_cast<int>(c.output.publicTable.size()));
+    std::vector<uint8_t> publicTable = buildPublicTable(c);
+    setMapTotal(c.map, MapKind::Publics, static_cast<int>(publicTable.size()));
     // The key area: so far only the empty table of global key assignments
     // and the table count.
-    addMapItem(c, MK_KEYDEF, "unnamed", 10, 0);
-    checkScope(c, true);
-    resolveAddresses(c);
+    addMapItem(c.map, MapKind::KeyDef, "unnamed", 10, 0);
+    checkScope(c.syms, true);
+    resolveAddresses(c.code);
     // (key names shown in menus)
-    if (c.map.slot >= 0) c.files.slots[static_cast<size_t>(c.map.slot)].deleteOnClose = false;
+    CompiledImage image = buildImage(c, std::move(publicTable));
     if (c.opt.cOutput) {
         // (C source and header)
-        if (c.systemMode != 0 && c.opt.debugInfo) writeDebugInfoFile(c);
+        if (c.files.systemMode != 0 && c.opt.debugInfo) {
+            deriveName(c.macroName, c.sourceName, ".mac", true);
+            image.macroName = c.macroName;
+            writeDebugInfoFile(c.files, image, c.macroFileOpened);
+        }
     }
-    if (c.opt.mapFile) writeMapSummary(c);
+    if (c.mapSlot >= 0)
+        writeMapFile(c.files, c.mapSlot, c.map, image.sourceName, c.files.systemMode != 0);
     if (c.opt.cOutput || c.diag.errors != 0) return;
     if (c.opt.burnIn) return; // (burn-in into the editor or the separate files)
-    writeMacroFile(c);
+    writeMacroFile(c.files, image, c.macroFileOpened);
 }
 
 const char* defaultSourceExtension(const Compiler& c) {
@@ -88,24 +96,34 @@ const char* defaultSourceExtension(const Compiler& c) {
     return ".s";
 }
 
+// The options that the lower layers keep in their own parts.
+void applyOptions(Compiler& c) {
+    c.files.keepSystemMode = c.opt.keepSystemMode;
+    c.files.debug.enabled = c.opt.debugInfo;
+    c.syms.debug.enabled = c.opt.debugInfo;
+    c.code.debugLines.enabled = c.opt.debugInfo;
+    c.map.enabled = c.opt.mapFile;
+}
+
 } // namespace
 
 void compileSession(Compiler& c) {
-    if (c.opt.burnIn) setUiMacro(c, 1);
+    applyOptions(c);
+    if (c.opt.burnIn) setUiMacro(c.syms, 1);
     deriveName(c.sourceName, c.sourceName, defaultSourceExtension(c), false);
-    openSource(c, 0, 0, -1, c.sourceName);
+    openSource(c.lex, nullptr, c.sourceName);
     c.sourceOpened = true;
-    c.console.writeContinuing("");
-    c.console.endLine();
-    showFile(c, 0);
-    allocateCodeBuffer(c);
+    c.diag.console.writeContinuing("");
+    c.diag.console.endLine();
+    showFile(c.diag, 0);
+    allocateCodeBuffer(c.code);
     deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
     if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
     deriveName(c.mapName, c.sourceName, ".map", false);
-    if (c.opt.mapFile) createMapFile(c);
+    if (c.opt.mapFile) c.mapSlot = createMapFile(c.files, c.mapName);
 
     topLevelLoop(c);
-    if (c.conditionalDepth != 0) fatalHere(c, "Unmatched #if/#endif directives", 323);
+    if (c.conditionalDepth != 0) fatalHere(c.diag, "Unmatched #if/#endif directives", 323);
     postPass(c);
 }
 

@@ -11,34 +11,22 @@
 #include <string>
 
 #include "builtins/calls.h"
+#include "builtins/catalogue.h"
+#include "builtins/editor_variables.h"
+#include "builtins/settings_record.h"
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
-#include "diag/expect.h"
 #include "diag/format.h"
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 #include "expr/statements.h"
-#include "install/editor_variables.h"
-#include "install/settings_record.h"
+#include "expr/string_constants.h"
 #include "keys/key_names.h"
+#include "source/expect.h"
 #include "source/lexer.h"
-#include "source/literals.h"
 #include "symtab/symbols.h"
 
 namespace xq32 {
-
-TokenPos tokenPos(const Compiler& c) {
-    const Token& t = c.lex.token;
-    return {t.file, t.line, t.column};
-}
-
-void reportAt(Compiler& c, const TokenPos& at, const std::string& message, int number) {
-    report(c, message, at.column, at.line, at.file, number);
-}
-
-void fatalAtPos(Compiler& c, const TokenPos& at, const std::string& message, int number) {
-    fatalAt(c, message, at.column, at.line, at.file, number);
-}
 
 namespace {
 
@@ -46,8 +34,6 @@ constexpr const char* kTypeMismatch = "type mismatch error";
 // A temporary that can hold any string.
 constexpr int kTemporaryLength = 255;
 constexpr int kMaxStringLength = 255;
-constexpr int kStrCommand = 0x30C;
-constexpr int kKeyNameCommand = 0x341;
 
 bool isConstantSymbol(const Symbol& s) {
     return s.cls == SC_DATA && (s.flags & SF_CONST) != 0;
@@ -57,27 +43,19 @@ bool isVariable(const Symbol& s) {
     return s.cls == SC_DATA && s.type != T_REGISTER;
 }
 
-// Temporaries lie below the locals of the current procedure.
-int localsSize(const Compiler& c) {
-    return c.proc.frameSize;
-}
-
 // n characters and their length word, below everything in use.
 int allocate(Compiler& c, int n) {
-    Temporaries& t = c.expr.temps;
+    Temporaries& t = c.code.block.temps;
     t.used += n + 2;
     t.peak = std::max(t.peak, t.used);
-    t.lastOffset = -(localsSize(c) + t.used);
+    t.lastOffset = -(c.code.block.localsSize + t.used);
     return t.lastOffset;
 }
 
 // Looks a name up without marking it used.
 Symbol* findUnmarked(Compiler& c, std::string_view name) {
-    const bool savedMarking = c.syms.marking;
-    c.syms.marking = false;
-    Symbol* s = findUserSymbol(c, name);
-    c.syms.marking = savedMarking;
-    return s;
+    const UnmarkedLookups unmarked(c.syms);
+    return findUserSymbol(c.syms, name);
 }
 
 void integerResult(Operand& op, bool constant) {
@@ -91,7 +69,7 @@ void integerResult(Operand& op, bool constant) {
 void constantInteger(Compiler& c, Operand& op, int32_t value) {
     integerResult(op, true);
     op.value = value;
-    emitIntLiteral(c, value);
+    emitIntLiteral(c.code, value);
 }
 
 // The result of a call: whatever the call left in the accumulator.
@@ -105,17 +83,17 @@ void callResult(Operand& op, int type) {
 // single character is a character constant.
 void literalOperand(Compiler& c, Operand& op, const std::string& text) {
     op.constant = true;
-    if (c.declarationKind >= DK_PROC && text.size() == 1) {
+    if (holdsCode(blockKind(c)) && text.size() == 1) {
         op.type = T_CHAR;
         op.length = 1;
         op.value = static_cast<unsigned char>(text[0]);
-        emitIntLiteral(c, op.value);
+        emitIntLiteral(c.code, op.value);
         return;
     }
     op.type = T_STRING;
     op.text = text;
     op.length = static_cast<int>(text.size());
-    emitStringLiteral(c, text);
+    emitStringLiteral(c.code, text);
 }
 
 // number
@@ -123,7 +101,7 @@ void numberOperand(Compiler& c, Operand& op) {
     const int32_t value = c.lex.token.value;
     constantInteger(c, op, value);
     if (value == 0 || value == 1) op.type = T_BOOL;
-    nextToken(c);
+    nextToken(c.lex);
 }
 
 // The code of the key named by the current key token's text. A name that
@@ -135,16 +113,17 @@ int32_t keyCode(Compiler& c) {
     case KeyParse::Ok: return key.code;
     case KeyParse::Numeric: {
         const KeyNameResult name = keyCodeName(key.code);
-        if (name.ok) reportHere(c, format("ORN name for key <%s> is <%s>", {t.text, name.text}), 5);
+        if (name.ok)
+            reportHere(c.diag, format("ORN name for key <%s> is <%s>", {t.text, name.text}), 5);
         return key.code;
     }
     case KeyParse::Bad: {
-        const Symbol* s = findUserSymbol(c, t.text);
+        const Symbol* s = findUserSymbol(c.syms, t.text);
         if (s != nullptr && isConstantSymbol(*s)) return s->intValue & 0xFFFF;
         if (key.modifierForm)
-            reportHere(c, format("unknown key '%s' in <%s>", {key.badWord, t.text}), 213);
+            reportHere(c.diag, format("unknown key '%s' in <%s>", {key.badWord, t.text}), 213);
         else
-            reportHere(c, format("unknown key <%s>", {t.text}), 213);
+            reportHere(c.diag, format("unknown key <%s>", {t.text}), 213);
         return kNoKey;
     }
     case KeyParse::Empty: break;
@@ -154,23 +133,23 @@ int32_t keyCode(Compiler& c) {
 
 // < key text >: the key code, an unsigned 16-bit number.
 void keyNameOperand(Compiler& c, Operand& op) {
-    readKeyName(c);
+    readKeyName(c.lex);
     const int32_t code = keyCode(c);
-    nextToken(c);
+    nextToken(c.lex);
     constantInteger(c, op, code);
 }
 
 // s [ start ( ':' count | '..' end | ']' ) ']' -- the address of s is in
 // the accumulator. The part is copied into a temporary; s[i] is s[i:1].
 void subString(Compiler& c, Operand& op, const Symbol& s) {
-    Temporaries& t = c.expr.temps;
-    emitPush(c);
-    nextToken(c);
+    Temporaries& t = c.code.block.temps;
+    emitPush(c.code);
+    nextToken(c.lex);
     Operand start;
     compileNumeric(c, start);
     if (c.lex.token.kind == TK_RBRACKET) {
         // The "]" comes back after a count of 1.
-        pushBackToken(c);
+        pushBackToken(c.lex);
         c.lex.token.kind = TK_COLON;
         c.lex.token.text.assign(1, ':');
     }
@@ -178,43 +157,43 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
     int n = declared;
     const bool savedInTemporary = t.inTemporary;
     if (c.lex.token.kind == TK_COLON) {
-        nextToken(c);
-        emitPush(c);
+        nextToken(c.lex);
+        emitPush(c.code);
         Operand count;
         compileNumeric(c, count);
-        emitPush(c);
+        emitPush(c.code);
         if (start.constant && count.constant)
             n = (start.value >= 1 && count.value >= 1) ? std::min(count.value, kMaxStringLength)
                                                        : 0;
     } else if (c.lex.token.kind == TK_DOTDOT) {
-        nextToken(c);
-        emitPush(c);
-        const int mark = codePosition(c);
-        emitPush(c);
+        nextToken(c.lex);
+        emitPush(c.code);
+        const int mark = codePosition(c.code);
+        emitPush(c.code);
         Operand end;
         compileNumeric(c, end);
         if (start.constant && end.constant) {
             const int64_t count = static_cast<int64_t>(end.value) - start.value + 1;
-            truncateTo(c, mark);
-            emitIntLiteral(c, static_cast<int32_t>(static_cast<uint32_t>(count)));
-            emitPush(c);
+            truncateTo(c.code, mark);
+            emitIntLiteral(c.code, static_cast<int32_t>(static_cast<uint32_t>(count)));
+            emitPush(c.code);
             n = (start.value >= 1 && end.value >= start.value)
                     ? static_cast<int>(std::min<int64_t>(count, kMaxStringLength))
                     : 0;
         } else {
             // end - start + 1
-            emitOpcode(c, OP_SUB);
-            emitOpcode(c, OP_NEG);
-            emitOpcode(c, OP_INC);
-            emitPush(c);
+            emitOpcode(c.code, OP_SUB);
+            emitOpcode(c.code, OP_NEG);
+            emitOpcode(c.code, OP_INC);
+            emitPush(c.code);
         }
     } else {
-        expectPunctuation(c, TK_RBRACKET);
+        expectPunctuation(c.lex, TK_RBRACKET);
     }
     allocateTemporary(c, n);
-    emitOpcode(c, OP_SUBSTR);
-    emitByte(c, n);
-    expectPunctuation(c, TK_RBRACKET);
+    emitOpcode(c.code, OP_SUBSTR);
+    emitByte(c.code, n);
+    expectPunctuation(c.lex, TK_RBRACKET);
     t.inTemporary = savedInTemporary;
     op.type = T_STRING;
     op.length = n;
@@ -223,15 +202,15 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
 
 // a [ index ] of an integer array (system mode).
 void arrayElement(Compiler& c, Operand& op, const Symbol& s) {
-    emitAddressOf(c, s);
-    emitPush(c);
-    expectPunctuation(c, TK_LBRACKET);
+    emitAddressOf(c.code, s);
+    emitPush(c.code);
+    expectPunctuation(c.lex, TK_LBRACKET);
     Operand index;
     compileNumeric(c, index);
-    expectPunctuation(c, TK_RBRACKET);
-    emitOpcode(c, OP_INDEX);
-    emitWord(c, s.count);
-    emitLoadIndirect(c);
+    expectPunctuation(c.lex, TK_RBRACKET);
+    emitOpcode(c.code, OP_INDEX);
+    emitWord(c.code, s.count);
+    emitLoadIndirect(c.code);
     integerResult(op, false);
 }
 
@@ -245,7 +224,7 @@ void variableOperand(Compiler& c, Operand& op) {
     op.length = s.size;
     op.type = s.type;
     if (isConstantSymbol(s)) {
-        nextToken(c);
+        nextToken(c.lex);
         op.constant = true;
         if (isStringClass(s.type)) {
             op.text = s.text;
@@ -258,35 +237,36 @@ void variableOperand(Compiler& c, Operand& op) {
         return;
     }
     const std::string name = c.lex.token.text;
-    const TokenPos at = tokenPos(c);
-    nextToken(c);
+    const SourcePosition at = c.lex.here();
+    nextToken(c.lex);
     if (isStringClass(s.type)) {
         // Parameters hold a reference to the caller's string.
         if ((s.type & TB_PARAM) != 0)
-            emitLoadInt(c, s);
+            emitLoadInt(c.code, s);
         else
-            emitAddressOf(c, s);
+            emitAddressOf(c.code, s);
         if (c.lex.token.kind == TK_LBRACKET) subString(c, op, s);
-    } else if (c.systemMode && (s.type & TB_ARRAY) != 0) {
+    } else if (c.files.systemMode && (s.type & TB_ARRAY) != 0) {
         arrayElement(c, op, s);
-    } else if (c.systemMode && c.lex.token.kind == TK_ASSIGN) {
+    } else if (c.files.systemMode && c.lex.token.kind == TK_ASSIGN) {
         // The assigned value stays in the accumulator; an assignment is no
         // read of the variable.
         compileAssignment(c, true, s);
         op.length = 4;
         return;
     } else {
-        emitLoadValue(c, s);
+        emitLoadValue(c.code, s);
         op.length = 4;
     }
     if ((s.flags & SF_INIT) == 0)
-        reportAt(c, at, format("Variable '%s' possibly used before initialization", {name}), 101);
+        reportAt(c.diag, at, format("Variable '%s' possibly used before initialization", {name}),
+                 101);
 }
 
 // A name: a call of a procedure, menu or built-in command, or a variable.
 void identifierOperand(Compiler& c, Operand& op) {
     const std::string name = c.lex.token.text;
-    if (Symbol* s = findUserSymbol(c, name)) {
+    if (Symbol* s = findUserSymbol(c.syms, name)) {
         if (s->cls == SC_PROC || s->cls == SC_MENU) {
             callResult(op, compileUserCall(c, *s));
             return;
@@ -295,40 +275,40 @@ void identifierOperand(Compiler& c, Operand& op) {
             variableOperand(c, op);
             return;
         }
-        fatalHere(c, format("Invalid use of identifier '%s'", {name}), 328);
+        fatalHere(c.diag, format("Invalid use of identifier '%s'", {name}), 328);
     }
-    if (const BuiltinCommand* command = findBuiltin(c, name)) {
+    if (const BuiltinCommand* command = findBuiltin(c.syms, name)) {
         callResult(op, compileBuiltinCall(c, *command));
         return;
     }
-    fatalHere(c, format("Undefined symbol '%s' encountered", {name}), 335);
+    fatalHere(c.diag, format("Undefined symbol '%s' encountered", {name}), 335);
 }
 
 // abs ( numeric )
 void absOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    const TokenPos at = compileParenthesised(c, op);
-    if (!isNumericType(op.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+    nextToken(c.lex);
+    const SourcePosition at = compileParenthesised(c, op);
+    if (!isNumericType(op.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
     op.length = 4;
     if (op.constant && op.value < 0) {
         op.value = static_cast<int32_t>(0u - static_cast<uint32_t>(op.value));
         op.type = T_INT;
-        truncateTo(c, op.start);
-        emitIntLiteral(c, op.value);
+        truncateTo(c.code, op.start);
+        emitIntLiteral(c.code, op.value);
         return;
     }
     normalise(c, op);
-    emitOpcode(c, OP_ABS);
+    emitOpcode(c.code, OP_ABS);
     if (!op.constant) op.type = T_INT;
 }
 
 // chr ( numeric ): the same value, typed as a character.
 void chrOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    const TokenPos at = compileParenthesised(c, op);
-    if (!isNumericType(op.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+    nextToken(c.lex);
+    const SourcePosition at = compileParenthesised(c, op);
+    if (!isNumericType(op.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
     if (op.constant && (op.value < 0 || op.value > 255))
-        fatalAtPos(c, at, "constant out of range", 340);
+        fatalAt(c.diag, at, "constant out of range", 340);
     normalise(c, op);
     op.type = T_CHAR;
     op.length = 1;
@@ -336,11 +316,11 @@ void chrOperand(Compiler& c, Operand& op) {
 
 // asc ( string ): the code of its first character.
 void ascOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    const TokenPos at = compileParenthesised(c, op);
-    if (!isStringClass(op.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+    nextToken(c.lex);
+    const SourcePosition at = compileParenthesised(c, op);
+    if (!isStringClass(op.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
     if (op.constant && basicType(op.type) == T_STRING && op.text.empty())
-        fatalAtPos(c, at, "syntax error", 333);
+        fatalAt(c.diag, at, "syntax error", 333);
     toCharacterOperand(c, op, true);
     op.type = T_INT;
     op.length = 4;
@@ -348,20 +328,20 @@ void ascOperand(Compiler& c, Operand& op) {
 
 // length ( string )
 void lengthOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    const TokenPos at = compileParenthesised(c, op);
-    if (!isStringClass(op.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+    nextToken(c.lex);
+    const SourcePosition at = compileParenthesised(c, op);
+    if (!isStringClass(op.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
     if (basicType(op.type) == T_CHAR) {
-        if (op.constant) truncateTo(c, op.start);
+        if (op.constant) truncateTo(c.code, op.start);
         op.value = 1;
-        emitIntLiteral(c, 1);
+        emitIntLiteral(c.code, 1);
     } else if (op.constant) {
         op.value = static_cast<int32_t>(op.text.size());
         op.text.clear();
-        truncateTo(c, op.start);
-        emitIntLiteral(c, op.value);
+        truncateTo(c.code, op.start);
+        emitIntLiteral(c.code, op.value);
     } else {
-        emitOpcode(c, OP_STRLEN);
+        emitOpcode(c.code, OP_STRLEN);
     }
     op.type = T_INT;
     op.length = 4;
@@ -370,42 +350,42 @@ void lengthOperand(Compiler& c, Operand& op) {
 // sizeof ( name ): the item count of a menu, the maximum length of a
 // string, the element count of an array.
 void sizeofOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
     integerResult(op, true);
     op.value = 0;
     const Token& t = c.lex.token;
-    if (t.kind != TK_IDENT) fatalHere(c, "Variable or Menu identifier expected", 336);
+    if (t.kind != TK_IDENT) fatalHere(c.diag, "Variable or Menu identifier expected", 336);
     const Symbol* s = findUnmarked(c, t.text);
     if (s == nullptr) {
-        reportHere(c, format("'%s' not yet declared", {t.text}), 221);
+        reportHere(c.diag, format("'%s' not yet declared", {t.text}), 221);
     } else if (s->cls == SC_MENU) {
         const bool defined =
             (s->flags & SF_INIT) != 0 && s->value >= 0 && s->value + 3 < c.code.length;
         if (defined)
             op.value = c.code.bytes[static_cast<size_t>(s->value) + 3];
         else
-            reportHere(c, format("'%s' not yet declared", {t.text}), 221);
+            reportHere(c.diag, format("'%s' not yet declared", {t.text}), 221);
     } else if (s->cls == SC_DATA && isStringClass(s->type)) {
         if (s->type == T_STRING) {
             op.value = s->size;
         } else if (s->type == T_VARSTR) {
             op.constant = false;
-            emitLoadIntBelow(c, *s);
+            emitLoadIntBelow(c.code, *s);
         } else {
-            reportHere(c, format("Size of '%s' not known", {t.text}), 222);
+            reportHere(c.diag, format("Size of '%s' not known", {t.text}), 222);
         }
     } else if (s->cls == SC_DATA && isNumericType(s->type)) {
         if ((s->type & TB_ARRAY) != 0)
             op.value = s->count;
         else
-            reportHere(c, format("Size of '%s' not known", {t.text}), 222);
+            reportHere(c.diag, format("Size of '%s' not known", {t.text}), 222);
     } else {
-        fatalHere(c, "Variable or Menu identifier expected", 336);
+        fatalHere(c.diag, "Variable or Menu identifier expected", 336);
     }
-    nextToken(c);
-    expectPunctuation(c, TK_RPAREN);
-    if (op.constant) emitIntLiteral(c, op.value);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_RPAREN);
+    if (op.constant) emitIntLiteral(c.code, op.value);
 }
 
 // The text of a number in a base from 2 to 36 (lower-case digits above 9);
@@ -426,70 +406,70 @@ std::string numberText(int32_t value, int32_t base) {
 
 // str ( value [, base] ): folded in system mode when both are constant.
 void strOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
     allocateTemporary(c, kTemporaryLength);
-    emitPush(c);
+    emitPush(c.code);
     Operand value;
     compileNumeric(c, value);
-    emitOpcode(c, OP_PUSHARG);
+    emitOpcode(c.code, OP_PUSHARG);
     bool baseConstant = true;
     int32_t base = 10;
     if (c.lex.token.kind == TK_COMMA) {
-        nextToken(c);
+        nextToken(c.lex);
         Operand given;
         compileNumeric(c, given);
         baseConstant = given.constant;
         base = given.value;
     } else {
-        emitIntLiteral(c, 0);
+        emitIntLiteral(c.code, 0);
     }
-    expectPunctuation(c, TK_RPAREN);
-    if (c.systemMode && value.constant && baseConstant) {
+    expectPunctuation(c.lex, TK_RPAREN);
+    if (c.files.systemMode && value.constant && baseConstant) {
         giveBackTemporary(c);
-        truncateTo(c, op.start);
+        truncateTo(c.code, op.start);
         op.text = numberText(value.value, base);
         op.type = T_STRING;
         op.length = static_cast<int>(op.text.size());
         op.constant = true;
-        emitStringLiteral(c, op.text);
+        emitStringLiteral(c.code, op.text);
         return;
     }
-    emitOpcode(c, OP_PUSHINT);
-    emitCommand(c, kStrCommand);
+    emitOpcode(c.code, OP_PUSHINT);
+    emitCommand(c.code, commandCode("Str"));
     callResult(op, T_STRING);
 }
 
 // min ( a , b ) | max ( a , b ): never folded.
 void minMaxOperand(Compiler& c, Operand& op, int opcode) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
     compileInteger(c);
-    expectPunctuation(c, TK_COMMA);
-    emitPush(c);
+    expectPunctuation(c.lex, TK_COMMA);
+    emitPush(c.code);
     compileInteger(c);
-    emitOpcode(c, opcode);
-    expectPunctuation(c, TK_RPAREN);
+    emitOpcode(c.code, opcode);
+    expectPunctuation(c.lex, TK_RPAREN);
     integerResult(op, false);
 }
 
 // keyname ( code ): a constant code becomes its name as a literal.
 void keynameOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
     Operand code;
     compileNumeric(c, code);
     if (code.constant) {
-        truncateTo(c, op.start);
+        truncateTo(c.code, op.start);
         literalOperand(c, op, keyCodeName(static_cast<KeyCode>(code.value & 0xFFFF)).text);
-        expectPunctuation(c, TK_RPAREN);
+        expectPunctuation(c.lex, TK_RPAREN);
         return;
     }
-    emitOpcode(c, OP_PUSHINT);
+    emitOpcode(c.code, OP_PUSHINT);
     allocateTemporary(c, kTemporaryLength);
-    emitPush(c);
-    emitCommand(c, kKeyNameCommand);
-    expectPunctuation(c, TK_RPAREN);
+    emitPush(c.code);
+    emitCommand(c.code, commandCode("KeyName"));
+    expectPunctuation(c.lex, TK_RPAREN);
     callResult(op, T_STRING);
 }
 
@@ -504,27 +484,29 @@ void iifBranch(Compiler& c, Operand& branch) {
 
 // iif ( condition , a , b )
 void iifOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
-    const bool savedValueContext = c.valueContext;
-    c.valueContext = false;
-    compileCondition(c);
-    const int otherwise = emitJump(c, true, -1, OP_JF);
-    c.valueContext = true;
-    expectPunctuation(c, TK_COMMA);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
+    int otherwise = 0;
+    {
+        // The condition's jumps may look back; the branches are values.
+        const ValueContext condition(c.code, false);
+        compileCondition(c);
+        otherwise = emitJump(c.code, true, -1, OP_JF);
+    }
+    const ValueContext branches(c.code, true);
+    expectPunctuation(c.lex, TK_COMMA);
     Operand a;
     iifBranch(c, a);
-    const int done = emitJump(c, false, -1, OP_JMP);
+    const int done = emitJump(c.code, false, -1, OP_JMP);
     placeTargetHere(c, otherwise);
-    expectPunctuation(c, TK_COMMA);
-    const TokenPos atB = tokenPos(c);
+    expectPunctuation(c.lex, TK_COMMA);
+    const SourcePosition atB = c.lex.here();
     Operand b;
     iifBranch(c, b);
     placeTargetHere(c, done);
-    expectPunctuation(c, TK_RPAREN);
-    if (typeClass(a.type) != typeClass(b.type)) fatalAtPos(c, atB, kTypeMismatch, 302);
-    c.valueContext = savedValueContext;
-    forgetLastOpcode(c);
+    expectPunctuation(c.lex, TK_RPAREN);
+    if (typeClass(a.type) != typeClass(b.type)) fatalAt(c.diag, atB, kTypeMismatch, 302);
+    forgetLastOpcode(c.code);
     op.constant = false;
     op.booleanOrigin = 0;
     op.text.clear();
@@ -540,49 +522,50 @@ void iifOperand(Compiler& c, Operand& op) {
 
 // cfgint ( variable ) | cfgstr ( variable ): the slot of a setting.
 void configSlotOperand(Compiler& c, Operand& op, int kind) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
     const Token& t = c.lex.token;
-    const EditorVariable* v = t.kind == TK_IDENT ? findEditorVariable(c, t.text) : nullptr;
-    if (v == nullptr) fatalHere(c, "configuration variable expected", 336);
+    const EditorVariable* v = t.kind == TK_IDENT ? findEditorVariable(c.syms, t.text) : nullptr;
+    if (v == nullptr) fatalHere(c.diag, "configuration variable expected", 336);
     if (v->note != nullptr)
-        reportHere(c, format("'%s' not used in the Win32 version. %s", {t.text, v->note}), 108);
+        reportHere(c.diag, format("'%s' not used in the Win32 version. %s", {t.text, v->note}),
+                   108);
     int slot;
     if (kind == TK_CFGSTR) {
         slot = stringSlot(*v);
-        if (slot < 0) fatalHere(c, "Invalid config string", 347);
+        if (slot < 0) fatalHere(c.diag, "Invalid config string", 347);
     } else {
         slot = compareNames(v->name, "StartupVideoMode") == 0 ? kStartupVideoModeHighSlot
                                                               : integerSlot(*v);
-        if (slot < 0) fatalHere(c, "Invalid config type", 347);
+        if (slot < 0) fatalHere(c.diag, "Invalid config type", 347);
     }
-    nextToken(c);
-    expectPunctuation(c, TK_RPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_RPAREN);
     constantInteger(c, op, slot);
 }
 
 // defined ( name ), in preprocessor conditions: 1 for a declared name.
 void definedOperand(Compiler& c, Operand& op) {
-    nextToken(c);
-    expectPunctuation(c, TK_LPAREN);
-    if (c.lex.token.kind != TK_IDENT) fatalHere(c, "identifier expected", 336);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
+    if (c.lex.token.kind != TK_IDENT) fatalHere(c.diag, "identifier expected", 336);
     const bool declared = findUnmarked(c, c.lex.token.text) != nullptr;
-    nextToken(c);
-    expectPunctuation(c, TK_RPAREN);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_RPAREN);
     constantInteger(c, op, declared ? 1 : 0);
 }
 
 // Strings and characters; the mismatch is reported at the expression's
 // first token.
-void requireStringClass(Compiler& c, const Operand& op, const TokenPos& at) {
-    if (!isStringClass(op.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+void requireStringClass(Compiler& c, const Operand& op, const SourcePosition& at) {
+    if (!isStringClass(op.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
 }
 
 } // namespace
 
 // expression = operand { binary-operator operand }
 int compileExpression(Compiler& c, Operand& op) {
-    Temporaries& t = c.expr.temps;
+    Temporaries& t = c.code.block.temps;
     const bool savedInTemporary = t.inTemporary;
     t.inTemporary = false;
     op.booleanOrigin = 0;
@@ -595,9 +578,9 @@ int compileExpression(Compiler& c, Operand& op) {
 }
 
 void compileTruthValue(Compiler& c, Operand& op) {
-    const TokenPos at = tokenPos(c);
+    const SourcePosition at = c.lex.here();
     compileExpression(c, op);
-    if (!isNumericType(op.type)) fatalAtPos(c, at, "numeric expression expected", 336);
+    if (!isNumericType(op.type)) fatalAt(c.diag, at, "numeric expression expected", 336);
 }
 
 // Values that are used as numbers are normalised: a truth value made by
@@ -619,43 +602,43 @@ int32_t compileIntegerValue(Compiler& c) {
 }
 
 int32_t compileConstant(Compiler& c) {
-    const TokenPos at = tokenPos(c);
-    const int mark = codePosition(c);
+    const SourcePosition at = c.lex.here();
+    const int mark = codePosition(c.code);
     Operand op;
     compileNumeric(c, op);
-    if (!op.constant) reportAt(c, at, "constant expression expected", 211);
-    truncateTo(c, mark);
+    if (!op.constant) reportAt(c.diag, at, "constant expression expected", 211);
+    truncateTo(c.code, mark);
     return op.value;
 }
 
 // ( expression )
-TokenPos compileParenthesised(Compiler& c, Operand& op) {
-    expectPunctuation(c, TK_LPAREN);
-    const TokenPos at = tokenPos(c);
+SourcePosition compileParenthesised(Compiler& c, Operand& op) {
+    expectPunctuation(c.lex, TK_LPAREN);
+    const SourcePosition at = c.lex.here();
     compileExpression(c, op);
-    expectPunctuation(c, TK_RPAREN);
+    expectPunctuation(c.lex, TK_RPAREN);
     return at;
 }
 
 void compileValue(Compiler& c, Operand& op) {
-    const TokenPos at = tokenPos(c);
+    const SourcePosition at = c.lex.here();
     compileExpression(c, op);
     if (basicType(op.type) == T_CHAR)
         toStringOperand(c, op, true);
     else if (!isNumericType(op.type) && !isStringClass(op.type))
-        fatalAtPos(c, at, "String or Numeric expression expected", 345);
+        fatalAt(c.diag, at, "String or Numeric expression expected", 345);
     normalise(c, op);
 }
 
 void compileStringExpression(Compiler& c, Operand& op) {
-    const TokenPos at = tokenPos(c);
+    const SourcePosition at = c.lex.here();
     compileExpression(c, op);
     requireStringClass(c, op, at);
     toStringOperand(c, op, true);
 }
 
 void compileCharacter(Compiler& c, Operand& op) {
-    const TokenPos at = tokenPos(c);
+    const SourcePosition at = c.lex.here();
     compileExpression(c, op);
     requireStringClass(c, op, at);
     toCharacterOperand(c, op, true);
@@ -665,8 +648,8 @@ void compileCharacter(Compiler& c, Operand& op) {
 //         | string | key name | intrinsic function
 void compileOperand(Compiler& c, Operand& op) {
     const NestingLevel level(c.expr.nesting);
-    if (level.tooDeep()) internalError(c, "Expression nested too deeply");
-    op.start = codePosition(c);
+    if (level.tooDeep()) internalError(c.diag, "Expression nested too deeply");
+    op.start = codePosition(c.code);
     op.constant = true;
     op.type = 0;
     op.booleanOrigin = 0;
@@ -681,15 +664,15 @@ void compileOperand(Compiler& c, Operand& op) {
     case TK_PLUS: compileUnary(c, op); return;
     case TK_IDENT: identifierOperand(c, op); return;
     case TK_LPAREN:
-        expectPunctuation(c, TK_LPAREN);
+        expectPunctuation(c.lex, TK_LPAREN);
         compileExpression(c, op);
-        expectPunctuation(c, TK_RPAREN);
+        expectPunctuation(c.lex, TK_RPAREN);
         return;
     case TK_NUMBER: numberOperand(c, op); return;
     case TK_STRING_LIT: {
         const std::string text = t.text;
         literalOperand(c, op, text);
-        nextToken(c);
+        nextToken(c.lex);
         return;
     }
     case TK_KEY:
@@ -711,36 +694,36 @@ void compileOperand(Compiler& c, Operand& op) {
     case TK_DEFINED: definedOperand(c, op); return;
     case TK_CFGINT:
     case TK_CFGSTR:
-        if (c.systemMode) {
+        if (c.files.systemMode) {
             configSlotOperand(c, op, t.kind);
             return;
         }
         break;
     default: break;
     }
-    reportHere(c, format("Unknown operand '%s'", {t.text}), 204);
+    reportHere(c.diag, format("Unknown operand '%s'", {t.text}), 204);
     op.value = 0;
     op.type = 0;
 }
 
 void emitConstant(Compiler& c, Operand& op) {
-    truncateTo(c, op.start);
+    truncateTo(c.code, op.start);
     if (isStringClass(op.type) && basicType(op.type) != T_CHAR)
-        emitStringLiteral(c, op.text);
+        emitStringLiteral(c.code, op.text);
     else
-        emitIntLiteral(c, op.value);
+        emitIntLiteral(c.code, op.value);
 }
 
 Symbol* findVariable(Compiler& c) {
-    Symbol* s = c.lex.token.kind == TK_IDENT ? findUserSymbolWithMember(c, true) : nullptr;
+    Symbol* s = c.lex.token.kind == TK_IDENT ? findUserSymbolWithMember(c.syms, true) : nullptr;
     if (s == nullptr || !isVariable(*s))
-        fatalHere(c, format("Variable '%s' not found", {c.lex.token.text}), 318);
+        fatalHere(c.diag, format("Variable '%s' not found", {c.lex.token.text}), 318);
     return s;
 }
 
 Symbol* findAssignable(Compiler& c) {
     Symbol* s = findVariable(c);
-    if (isConstantSymbol(*s)) reportHere(c, "Constant identifier not allowed", 210);
+    if (isConstantSymbol(*s)) reportHere(c.diag, "Constant identifier not allowed", 210);
     return s;
 }
 
@@ -749,14 +732,14 @@ namespace {
 // A non-constant variable of the family `family` (0x10 or 0x20), consumed.
 Symbol* expectVariable(Compiler& c, int family, const char* what) {
     if (c.lex.token.kind == TK_IDENT) {
-        Symbol* s = findUserSymbolWithMember(c, true);
+        Symbol* s = findUserSymbolWithMember(c.syms, true);
         if (s != nullptr && isVariable(*s) && !isConstantSymbol(*s) &&
             typeClass(s->type) == family) {
-            nextToken(c);
+            nextToken(c.lex);
             return s;
         }
     }
-    fatalHere(c, format("%s expected", {what}), 336);
+    fatalHere(c.diag, format("%s expected", {what}), 336);
 }
 
 } // namespace
@@ -769,35 +752,28 @@ Symbol* expectIntegerVariable(Compiler& c) {
     return expectVariable(c, TB_INTEGER, "Integer variable");
 }
 
-void resetTemporariesForProcedure(Compiler& c) {
-    Temporaries& t = c.expr.temps;
-    t.reserved = 0;
-    t.peak = 0;
-    resetTemporariesForStatement(c);
-}
-
 void resetTemporariesForStatement(Compiler& c) {
-    Temporaries& t = c.expr.temps;
-    t.lastOffset = localsSize(c);
+    Temporaries& t = c.code.block.temps;
+    t.lastOffset = c.code.block.localsSize;
     t.used = t.reserved;
     t.inTemporary = false;
 }
 
 int allocateTemporary(Compiler& c, int n) {
-    Temporaries& t = c.expr.temps;
+    Temporaries& t = c.code.block.temps;
     t.savedUsed = t.used;
     t.savedPeak = t.peak;
     t.savedLastOffset = t.lastOffset;
     t.savedInTemporary = t.inTemporary;
     const int offset = allocate(c, n);
-    emitOpcode(c, OP_LDLADDR);
-    emitWord(c, offset);
+    emitOpcode(c.code, OP_LDLADDR);
+    emitWord(c.code, offset);
     t.inTemporary = true;
     return offset;
 }
 
 void giveBackTemporary(Compiler& c) {
-    Temporaries& t = c.expr.temps;
+    Temporaries& t = c.code.block.temps;
     t.used = t.savedUsed;
     t.peak = t.savedPeak;
     t.lastOffset = t.savedLastOffset;
@@ -807,7 +783,7 @@ void giveBackTemporary(Compiler& c) {
 // A 4-byte slot (a two-character temporary) held until the construct ends;
 // nothing is emitted for it.
 int reserveHiddenSlot(Compiler& c, int& savedReserved) {
-    Temporaries& t = c.expr.temps;
+    Temporaries& t = c.code.block.temps;
     savedReserved = t.reserved;
     const int offset = allocate(c, 2);
     t.reserved = t.used;
@@ -815,7 +791,51 @@ int reserveHiddenSlot(Compiler& c, int& savedReserved) {
 }
 
 void releaseHiddenSlot(Compiler& c, int savedReserved) {
-    c.expr.temps.reserved = savedReserved;
+    c.code.block.temps.reserved = savedReserved;
+}
+
+namespace {
+
+// Colour names in the order of their values (black is 0).
+constexpr const char* kColourNames[] = {"black",   "blue",   "green", "cyan", "red",
+                                        "magenta", "yellow", "white", nullptr};
+
+constexpr int kBlinkBit = 0x80;
+constexpr int kBrightBit = 0x08;
+
+// Consumes the current token when it is the word `word`.
+bool acceptWord(Compiler& c, const char* word) {
+    if (compareNames(c.lex.token.text, word) != 0) return false;
+    nextToken(c.lex);
+    return true;
+}
+
+} // namespace
+
+// color ( [blink] [intense] [bright] colour [on colour] )
+int32_t colourExpression(Compiler& c) {
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_LPAREN);
+    int value = 0;
+    if (acceptWord(c, "blink")) value |= kBlinkBit;
+    if (acceptWord(c, "intense")) value |= kBlinkBit;
+    if (acceptWord(c, "bright")) value |= kBrightBit;
+    value += matchWord(c.syms, kColourNames);
+    if (acceptWord(c, "on")) value += 16 * matchWord(c.syms, kColourNames);
+    expectPunctuation(c.lex, TK_RPAREN);
+    return value & 0xFFFF;
+}
+
+// A one-character string literal gives its character code; anything else is
+// a constant expression.
+int32_t constantValue(Compiler& c) {
+    const Token& t = c.lex.token;
+    if (t.kind == TK_STRING_LIT && t.length == 1) {
+        int32_t value = static_cast<unsigned char>(t.text[0]);
+        nextToken(c.lex);
+        return value;
+    }
+    return compileConstant(c);
 }
 
 } // namespace xq32

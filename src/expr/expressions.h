@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "diag/diagnostics.h"
+
 namespace xq32 {
 
 struct Compiler;
@@ -20,26 +22,6 @@ struct Operand {
     int length = 0;    // strings: characters (constant) or maximum length
     int32_t value = 0; // integer constant
     std::string text;  // string constant (the compiler's copy)
-};
-
-// The temporary-string allocator of the current procedure.
-struct Temporaries {
-    int used = 0;
-    int peak = 0;
-    int reserved = 0;
-    int lastOffset = 0;
-    bool inTemporary = false;
-    // One level of undo for a temporary taken by an expression.
-    int savedUsed = 0, savedPeak = 0, savedLastOffset = 0;
-    bool savedInTemporary = false;
-};
-
-// Expression state that lives in the compile state.
-struct ExpressionState {
-    Temporaries temps;
-    bool comparisonSeen = false;
-    int localsSize = 0; // frame bytes of the current procedure's locals
-    int nesting = 0;    // operands and statement lists open one inside the other
 };
 
 // The parsers recurse once per nested operand (parenthesis, unary operator,
@@ -79,22 +61,13 @@ constexpr int typeClass(int type) {
     return type & 0x30;
 }
 
-// A source position kept for a report made later than the token was read.
-struct TokenPos {
-    int file = 0, line = 0, column = 0;
-};
-TokenPos tokenPos(const Compiler& c);
-void reportAt(Compiler& c, const TokenPos& at, const std::string& message, int number);
-[[noreturn]] void fatalAtPos(Compiler& c, const TokenPos& at, const std::string& message,
-                             int number);
-
 int compileExpression(Compiler& c, Operand& op);
 void compileNumeric(Compiler& c, Operand& op);
 void compileInteger(Compiler& c);
 int32_t compileIntegerValue(Compiler& c);
 int32_t compileConstant(Compiler& c);
 // "(" expression ")"; returns the position of the expression's first token.
-TokenPos compileParenthesised(Compiler& c, Operand& op);
+SourcePosition compileParenthesised(Compiler& c, Operand& op);
 void compileValue(Compiler& c, Operand& op);
 void compileStringExpression(Compiler& c, Operand& op);
 void compileCharacter(Compiler& c, Operand& op);
@@ -112,9 +85,6 @@ void compileTruthValue(Compiler& c, Operand& op);
 void normalise(Compiler& c, Operand& op);
 // Emits an operand's compile-time value in place of its code.
 void emitConstant(Compiler& c, Operand& op);
-// Character <-> string conversions, with code when `emit` is set.
-void toStringOperand(Compiler& c, Operand& op, bool emit);
-void toCharacterOperand(Compiler& c, Operand& op, bool emit);
 // Compares the candidate in the accumulator with the pushed reference.
 void emitTestAgainst(Compiler& c, bool swap, bool equality, Operand& candidate,
                      const Operand& reference);
@@ -131,7 +101,6 @@ void compileUnary(Compiler& c, Operand& op);
 void placeTargetHere(Compiler& c, int identifier);
 
 // Temporaries.
-void resetTemporariesForProcedure(Compiler& c);
 void resetTemporariesForStatement(Compiler& c);
 // Allocates n characters and emits its LDLADDR; returns the frame offset.
 int allocateTemporary(Compiler& c, int n);
@@ -139,5 +108,12 @@ void giveBackTemporary(Compiler& c);
 // A hidden integer slot for the length of a construct; returns its offset.
 int reserveHiddenSlot(Compiler& c, int& savedReserved);
 void releaseHiddenSlot(Compiler& c, int savedReserved);
+
+// `color(...)`: reads the tokens after `color` up to and including ")" and
+// returns the attribute value.
+int32_t colourExpression(Compiler& c);
+// The value of a constant declaration: a one-character string literal gives
+// its character code, anything else is a constant expression.
+int32_t constantValue(Compiler& c);
 
 } // namespace xq32

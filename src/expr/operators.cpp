@@ -11,10 +11,10 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 #include "expr/expressions.h"
+#include "expr/string_constants.h"
 #include "source/lexer.h"
-#include "source/literals.h"
 #include "symtab/symbols.h"
 
 namespace xq32 {
@@ -107,7 +107,7 @@ int32_t wrap(int64_t value) {
 }
 
 // Both operands constant: the result replaces the code of both.
-void fold(Compiler& c, Operand& left, const Operand& right, int k, const TokenPos& at) {
+void fold(Compiler& c, Operand& left, const Operand& right, int k, const SourcePosition& at) {
     const int32_t l = left.value;
     const int32_t r = right.value;
     int32_t result = 0;
@@ -115,7 +115,7 @@ void fold(Compiler& c, Operand& left, const Operand& right, int k, const TokenPo
     case TK_MOD:
     case TK_SLASH:
         if (r == 0) {
-            reportAt(c, at, "Division by zero", 103);
+            reportAt(c.diag, at, "Division by zero", 103);
         } else if (r == -1) {
             // The one quotient without a 32-bit value wraps; the remainder is 0.
             result = k == TK_MOD ? 0 : wrap(-static_cast<int64_t>(l));
@@ -142,13 +142,13 @@ void fold(Compiler& c, Operand& left, const Operand& right, int k, const TokenPo
     case TK_AND:
     case TK_OR:
         // The short-circuit jump over the right operand goes with its code.
-        removeLastFixup(c);
+        removeLastFixup(c.code);
         result = k == TK_AND ? (l != 0 && r != 0) : (l != 0 || r != 0);
         break;
-    default: fatalAtPos(c, at, "Invalid constant operator", 347);
+    default: fatalAt(c.diag, at, "Invalid constant operator", 347);
     }
-    truncateTo(c, left.start);
-    emitIntLiteral(c, result);
+    truncateTo(c.code, left.start);
+    emitIntLiteral(c.code, result);
     left.value = result;
     left.constant = true;
     left.type = hasTruthResult(k) ? T_BOOL : T_INT;
@@ -162,21 +162,21 @@ void fold(Compiler& c, Operand& left, const Operand& right, int k, const TokenPo
 // `and`/`or` or `iif` operand is never the last opcode (the landing point of
 // their jumps lies behind it).
 void addOrSubtract(Compiler& c, const Operand& right, bool add) {
-    const int last = lastOpcode(c);
-    const int at = c.code.lastOp;
+    const int last = lastOpcode(c.code);
+    const int at = lastOpcodePosition(c.code);
     const bool literal = (last == OP_LDLIT0 || last == OP_LDLIT1) && at == right.start && at > 0 &&
-                         c.code.bytes[static_cast<size_t>(at - 1)] == OP_PUSH;
+                         byteAt(c.code, at - 1) == OP_PUSH;
     if (!literal) {
-        emitOpcode(c, add ? OP_ADD : OP_SUB);
+        emitOpcode(c.code, add ? OP_ADD : OP_SUB);
         return;
     }
-    truncateTo(c, at - 1);
-    if (last == OP_LDLIT1) emitOpcode(c, add ? OP_INC : OP_DEC);
+    truncateTo(c.code, at - 1);
+    if (last == OP_LDLIT1) emitOpcode(c.code, add ? OP_INC : OP_DEC);
 }
 
 // The code of a binary operator whose operands are not both constant.
 void joinOperands(Compiler& c, Operand& left, Operand& right, int k, int mark, int shortCircuit,
-                  const TokenPos& at) {
+                  const SourcePosition& at) {
     const int leftType = left.type;
     left.constant = false;
     left.text.clear();
@@ -192,11 +192,11 @@ void joinOperands(Compiler& c, Operand& left, Operand& right, int k, int mark, i
         if (right.constant && right.value == 0) {
             // x <> 0 is x itself and x == 0 is NOT x; the value keeps the
             // left operand's type and is normalised when used as a number.
-            truncateTo(c, mark);
-            if (k == TK_EQEQ) emitOpcode(c, OP_NOT);
+            truncateTo(c.code, mark);
+            if (k == TK_EQEQ) emitOpcode(c.code, OP_NOT);
             left.type = basicType(leftType);
         } else {
-            emitOpcode(c, kOperators[k].opcode);
+            emitOpcode(c.code, kOperators[k].opcode);
         }
         break;
     case TK_AND:
@@ -204,15 +204,15 @@ void joinOperands(Compiler& c, Operand& left, Operand& right, int k, int mark, i
         // No operator code: the value that decided is in the accumulator.
         const bool plain = basicType(leftType) == T_INT || basicType(right.type) == T_INT;
         left.type = plain ? T_INT : T_BOOL;
-        placeTarget(jumpTableForEmit(c), codePosition(c), shortCircuit);
+        placeTarget(jumpTableForEmit(c.code), codePosition(c.code), shortCircuit);
         // The jump lands behind the last instruction: no later peephole may
         // take that instruction back. A NOT stays visible, because a jump
         // that folds it threads the short-circuit jump along.
-        if (lastOpcode(c) != OP_NOT) forgetLastOpcode(c);
+        if (lastOpcode(c.code) != OP_NOT) forgetLastOpcode(c.code);
         break;
     }
-    case TK_ASSIGN: fatalAtPos(c, at, "invalid operation", 333);
-    default: emitOpcode(c, kOperators[k].opcode); break;
+    case TK_ASSIGN: fatalAt(c.diag, at, "invalid operation", 333);
+    default: emitOpcode(c.code, kOperators[k].opcode); break;
     }
 }
 
@@ -229,30 +229,30 @@ void characterToStringAtRunTime(Compiler& c) {
 // a 255-character temporary unless it already is the expression's own
 // temporary; each right operand is appended to it.
 void concatenate(Compiler& c, Operand& left) {
-    Temporaries& t = c.expr.temps;
+    Temporaries& t = c.code.block.temps;
     while (c.lex.token.kind == TK_PLUS) {
-        emitPush(c);
+        emitPush(c.code);
         bool tookTemporary = false;
         if (!t.inTemporary) {
             allocateTemporary(c, kTemporaryLength);
-            emitOpcode(c, OP_SWAP);
-            emitOpcode(c, basicType(left.type) == T_CHAR ? OP_CHRASSIGN : OP_STRASSIGN);
-            emitByte(c, kTemporaryLength);
-            emitPush(c);
+            emitOpcode(c.code, OP_SWAP);
+            emitOpcode(c.code, basicType(left.type) == T_CHAR ? OP_CHRASSIGN : OP_STRASSIGN);
+            emitByte(c.code, kTemporaryLength);
+            emitPush(c.code);
             tookTemporary = true;
         }
-        nextToken(c);
-        const TokenPos rightAt = tokenPos(c);
+        nextToken(c.lex);
+        const SourcePosition rightAt = c.lex.here();
         Operand right;
         compileOperand(c, right);
-        if (!isStringClass(right.type)) fatalAtPos(c, rightAt, kTypeMismatch, 302);
+        if (!isStringClass(right.type)) fatalAt(c.diag, rightAt, kTypeMismatch, 302);
         if (left.constant && right.constant) {
             if (tookTemporary) giveBackTemporary(c);
             foldConcatenate(c, left, right);
         } else {
             left.text.clear();
-            emitOpcode(c, basicType(right.type) == T_CHAR ? OP_CHRCAT : OP_STRCAT);
-            emitByte(c, kTemporaryLength);
+            emitOpcode(c.code, basicType(right.type) == T_CHAR ? OP_CHRCAT : OP_STRCAT);
+            emitByte(c.code, kTemporaryLength);
             left.constant = false;
             left.length = kTemporaryLength;
         }
@@ -262,34 +262,34 @@ void concatenate(Compiler& c, Operand& left) {
 
 // left op right with strings or characters; the right operand is a single
 // operand. Never a constant expression, even when it is folded.
-void compareStrings(Compiler& c, Operand& left, int k, const TokenPos& at) {
-    emitPush(c);
-    nextToken(c);
-    const TokenPos rightAt = tokenPos(c);
+void compareStrings(Compiler& c, Operand& left, int k, const SourcePosition& at) {
+    emitPush(c.code);
+    nextToken(c.lex);
+    const SourcePosition rightAt = c.lex.here();
     Operand right;
     compileOperand(c, right);
-    if (!isStringClass(right.type)) fatalAtPos(c, rightAt, kTypeMismatch, 302);
+    if (!isStringClass(right.type)) fatalAt(c.diag, rightAt, kTypeMismatch, 302);
     if (left.constant && right.constant) {
-        truncateTo(c, left.start);
+        truncateTo(c.code, left.start);
         left.value = foldCompare(c, left, right, k);
-        emitIntLiteral(c, left.value);
+        emitIntLiteral(c.code, left.value);
     } else {
-        if (!isComparison(k)) fatalAtPos(c, at, kTypeMismatch, 302);
+        if (!isComparison(k)) fatalAt(c.diag, at, kTypeMismatch, 302);
         if (basicType(left.type) == T_CHAR && basicType(right.type) == T_CHAR) {
-            emitOpcode(c, kOperators[k].opcode);
+            emitOpcode(c.code, kOperators[k].opcode);
         } else {
             toStringOperand(c, right, true);
             if (basicType(left.type) == T_CHAR) {
                 // The character lies on the stack: exchange it with the
                 // right string, make it a string, and exchange back.
-                emitOpcode(c, OP_SWAP);
+                emitOpcode(c.code, OP_SWAP);
                 if (left.constant)
-                    emitStringLiteral(c, std::string(1, static_cast<char>(left.value & 0xFF)));
+                    emitStringLiteral(c.code, std::string(1, static_cast<char>(left.value & 0xFF)));
                 else
                     characterToStringAtRunTime(c);
-                emitOpcode(c, OP_SWAP);
+                emitOpcode(c.code, OP_SWAP);
             }
-            emitOpcode(c, stringComparison(k));
+            emitOpcode(c.code, stringComparison(k));
         }
         left.text.clear();
     }
@@ -301,8 +301,9 @@ void compareStrings(Compiler& c, Operand& left, int k, const TokenPos& at) {
 
 // The class of an `in` or `case` element must be the tested value's.
 void requireSameClass(Compiler& c, const Operand& element, const Operand& reference,
-                      const TokenPos& at) {
-    if (typeClass(element.type) != typeClass(reference.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+                      const SourcePosition& at) {
+    if (typeClass(element.type) != typeClass(reference.type))
+        fatalAt(c.diag, at, kTypeMismatch, 302);
 }
 
 // left in e1, e2 .. e3, ...: the value is kept in a hidden slot and tested
@@ -311,42 +312,42 @@ void membershipTest(Compiler& c, Operand& left) {
     normalise(c, left);
     int savedReserved = 0;
     const int slot = reserveHiddenSlot(c, savedReserved);
-    emitStoreLocal(c, slot);
-    emitPush(c);
+    emitStoreLocal(c.code, slot);
+    emitPush(c.code);
     int match = -1;
     int next = -1;
     for (;;) {
-        nextToken(c);
-        TokenPos at = tokenPos(c);
+        nextToken(c.lex);
+        SourcePosition at = c.lex.here();
         Operand element;
         compileExpression(c, element);
         requireSameClass(c, element, left, at);
         if (c.lex.token.kind == TK_DOTDOT) {
             // lo .. hi: not (left < lo), then not (hi < left).
             emitTestAgainst(c, false, false, element, left);
-            emitOpcode(c, OP_NOT);
-            next = emitJump(c, false, next, OP_JF);
-            nextToken(c);
-            at = tokenPos(c);
+            emitOpcode(c.code, OP_NOT);
+            next = emitJump(c.code, false, next, OP_JF);
+            nextToken(c.lex);
+            at = c.lex.here();
             Operand high;
             compileExpression(c, high);
             requireSameClass(c, high, left, at);
             emitTestAgainst(c, false, false, high, left);
-            const int test = lastOpcode(c);
-            dropLastOpcode(c);
-            emitPush(c);
-            emitLoadLocal(c, slot);
-            emitOpcode(c, test);
-            emitOpcode(c, OP_NOT);
-            forgetLastOpcode(c);
+            const int test = lastOpcode(c.code);
+            dropLastOpcode(c.code);
+            emitPush(c.code);
+            emitLoadLocal(c.code, slot);
+            emitOpcode(c.code, test);
+            emitOpcode(c.code, OP_NOT);
+            forgetLastOpcode(c.code);
             placeTargetHere(c, next);
         } else {
             emitTestAgainst(c, false, true, element, left);
         }
         if (c.lex.token.kind != TK_COMMA) break;
-        match = emitJump(c, true, match, OP_JT);
-        emitLoadLocal(c, slot);
-        emitPush(c);
+        match = emitJump(c.code, true, match, OP_JT);
+        emitLoadLocal(c.code, slot);
+        emitPush(c.code);
     }
     if (match != -1) placeTargetHere(c, match);
     releaseHiddenSlot(c, savedReserved);
@@ -370,13 +371,13 @@ int operatorPrecedence(int kind) {
 }
 
 void placeTargetHere(Compiler& c, int identifier) {
-    placeTarget(jumpTableForEmit(c), codePosition(c), identifier);
-    forgetLastOpcode(c);
+    placeTarget(jumpTableForEmit(c.code), codePosition(c.code), identifier);
+    forgetLastOpcode(c.code);
 }
 
 void normalise(Compiler& c, Operand& op) {
     if (op.booleanOrigin != 0 && !op.constant && basicType(op.type) == T_INT) {
-        emitOpcode(c, OP_TOBOOL);
+        emitOpcode(c.code, OP_TOBOOL);
         op.type = T_BOOL;
     }
     op.booleanOrigin = 0;
@@ -385,15 +386,15 @@ void normalise(Compiler& c, Operand& op) {
 // binop operand { tighter-binop operand }
 void compileBinaryStep(Compiler& c, Operand& left) {
     const int k = c.lex.token.kind;
-    const TokenPos at = tokenPos(c);
+    const SourcePosition at = c.lex.here();
     c.expr.comparisonSeen = true;
     if (k == TK_IN) {
         membershipTest(c, left);
         return;
     }
-    const int mark = codePosition(c);
+    const int mark = codePosition(c.code);
     if (!isNumericType(left.type)) {
-        if (!isStringClass(left.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+        if (!isStringClass(left.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
         if (k == TK_PLUS)
             concatenate(c, left);
         else
@@ -402,22 +403,22 @@ void compileBinaryStep(Compiler& c, Operand& left) {
     }
     int shortCircuit = 0;
     if (k == TK_AND) {
-        shortCircuit = emitJump(c, false, -1, OP_JF);
+        shortCircuit = emitJump(c.code, false, -1, OP_JF);
     } else if (k == TK_OR) {
-        shortCircuit = emitJump(c, false, -1, OP_JT);
+        shortCircuit = emitJump(c.code, false, -1, OP_JT);
     } else {
         normalise(c, left);
-        emitPush(c);
+        emitPush(c.code);
     }
 
-    nextToken(c);
-    const TokenPos rightAt = tokenPos(c);
+    nextToken(c.lex);
+    const SourcePosition rightAt = c.lex.here();
     Operand right;
     compileOperand(c, right);
     while (isBinaryOperator(c.lex.token.kind) &&
            operatorPrecedence(c.lex.token.kind) < operatorPrecedence(k))
         compileBinaryStep(c, right);
-    if (!isNumericType(right.type)) fatalAtPos(c, rightAt, kTypeMismatch, 302);
+    if (!isNumericType(right.type)) fatalAt(c.diag, rightAt, kTypeMismatch, 302);
 
     if (left.constant && right.constant)
         fold(c, left, right, k, at);
@@ -428,10 +429,10 @@ void compileBinaryStep(Compiler& c, Operand& left) {
 // ~ operand | not operand | - operand | + operand
 void compileUnary(Compiler& c, Operand& op) {
     const int k = c.lex.token.kind;
-    nextToken(c);
-    const TokenPos at = tokenPos(c);
+    nextToken(c.lex);
+    const SourcePosition at = c.lex.here();
     compileOperand(c, op);
-    if (!isNumericType(op.type)) fatalAtPos(c, at, kTypeMismatch, 302);
+    if (!isNumericType(op.type)) fatalAt(c.diag, at, kTypeMismatch, 302);
     op.length = 4;
     if (op.constant) {
         const int32_t v = op.value;
@@ -442,27 +443,27 @@ void compileUnary(Compiler& c, Operand& op) {
         default: break;
         }
         op.type = k == TK_NOT ? T_BOOL : T_INT;
-        truncateTo(c, op.start);
-        emitIntLiteral(c, op.value);
+        truncateTo(c.code, op.start);
+        emitIntLiteral(c.code, op.value);
         return;
     }
     normalise(c, op);
     switch (k) {
     case TK_TILDE:
         // ~~x is x.
-        if (lastOpcode(c) == OP_BITNOT)
-            dropLastOpcode(c);
+        if (lastOpcode(c.code) == OP_BITNOT)
+            dropLastOpcode(c.code);
         else
-            emitOpcode(c, OP_BITNOT);
+            emitOpcode(c.code, OP_BITNOT);
         op.type = T_INT;
         break;
-    case TK_NOT: emitOpcode(c, OP_NOT); break;
+    case TK_NOT: emitOpcode(c.code, OP_NOT); break;
     case TK_MINUS:
         // -(-x) is x.
-        if (lastOpcode(c) == OP_NEG)
-            dropLastOpcode(c);
+        if (lastOpcode(c.code) == OP_NEG)
+            dropLastOpcode(c.code);
         else
-            emitOpcode(c, OP_NEG);
+            emitOpcode(c.code, OP_NEG);
         op.type = T_INT;
         break;
     default: break;
@@ -472,12 +473,12 @@ void compileUnary(Compiler& c, Operand& op) {
 void emitTestAgainst(Compiler& c, bool swap, bool equality, Operand& candidate,
                      const Operand& reference) {
     auto integerTest = [&] {
-        if (swap) emitOpcode(c, OP_SWAP);
-        emitOpcode(c, equality ? OP_EQ : OP_LT);
+        if (swap) emitOpcode(c.code, OP_SWAP);
+        emitOpcode(c.code, equality ? OP_EQ : OP_LT);
     };
     auto stringTest = [&](bool exchange) {
-        if (exchange) emitOpcode(c, OP_SWAP);
-        emitOpcode(c, equality ? OP_SEQ : OP_SLT);
+        if (exchange) emitOpcode(c.code, OP_SWAP);
+        emitOpcode(c.code, equality ? OP_SEQ : OP_SLT);
     };
     switch (basicType(reference.type)) {
     case T_BOOL:
@@ -494,7 +495,7 @@ void emitTestAgainst(Compiler& c, bool swap, bool equality, Operand& candidate,
             // The reference is the one converted: with it in the accumulator
             // and the candidate on the stack the operands stand the other
             // way round, so the exchange is made when none was asked for.
-            emitOpcode(c, OP_SWAP);
+            emitOpcode(c.code, OP_SWAP);
             characterToStringAtRunTime(c);
             stringTest(!swap);
         }

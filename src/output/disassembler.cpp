@@ -56,8 +56,9 @@
 #include <span>
 #include <string_view>
 
+#include "builtins/catalogue.h"
+#include "builtins/settings_record.h"
 #include "codegen/instructions.h"
-#include "install/settings_record.h"
 #include "output/macro_file.h"
 #include "output/unpack.h"
 
@@ -301,7 +302,8 @@ bool printCode(Printer& p, size_t size) {
             std::snprintf(db, sizeof db, "DB 0x%02X", code[at]);
             text = db;
         } else {
-            text = disassembleInstruction(code.data() + at, available, static_cast<int>(at));
+            text = disassembleInstruction(code.data() + at, available, static_cast<int>(at),
+                                          commandName);
         }
         size_t length = static_cast<size_t>(n);
         size_t shown = length <= kShownInstructionBytes ? length : kShownInstructionBytes - 1;

@@ -1,20 +1,12 @@
 #include "output/macro_file.h"
 
-#include <algorithm>
-
 #include "diag/format.h"
-#include "driver/compiler.h"
-#include "driver/names.h"
-#include "output/packed_text.h"
-#include "symtab/predefined.h"
+#include "output/image.h"
+#include "source/files.h"
 
 namespace xq32 {
 
 namespace {
-
-// A packed line records only the low byte of its length, so a later "$" line
-// is cut to 255 bytes before packing; longer lines could not be unpacked.
-constexpr size_t kPackedLineLimit = 255;
 
 void putSignature(ByteWriter& out, uint8_t type) {
     out.putBytes(kMacroSignature);
@@ -38,35 +30,25 @@ void putSections(ByteWriter& out, const std::array<SectionEntry, 4>& sections, b
     }
 }
 
-// The public table's global symbols in ascending name order: an in-order
-// walk of the tree, without recursion (a tree built from sorted names is a
-// list as deep as it is long).
-template <class Visit> void walkInOrder(Symbol* root, Visit visit) {
-    std::vector<Symbol*> stack;
-    Symbol* node = root;
-    while (node || !stack.empty()) {
-        while (node) {
-            stack.push_back(node);
-            node = node->left;
-        }
-        node = stack.back();
-        stack.pop_back();
-        visit(*node);
-        node = node->right;
-    }
+// Creates `name` marked delete-on-close, so that a run that ends before the
+// last byte is written leaves no partial file, and announces it.
+int createOutput(FileTable& files, const std::string& name, bool& created) {
+    int slot = createFile(files, name);
+    if (slot < 0) return slot;
+    files.slots[static_cast<size_t>(slot)].deleteOnClose = true;
+    created = true;
+    files.diag.console.writeLineContinuing(format("Writing output to file '%s'", {name}));
+    return slot;
 }
 
-// The DollarText lengths: A (raw first line) and K (packed later lines).
-size_t rawDollarLength(const Compiler& c) {
-    return std::min(c.dollar.first.size(), kDollarFirstLimit);
+// Writes the bytes; only a complete file stays.
+void writeOutput(FileTable& files, int slot, const std::vector<uint8_t>& bytes) {
+    if (!writeFile(files, slot, bytes.data(), static_cast<long>(bytes.size()))) return;
+    files.slots[static_cast<size_t>(slot)].deleteOnClose = false;
+    closeFile(files, slot);
 }
 
 } // namespace
-
-OutputState::OutputState() {
-    publicTable.put16(kPublicHeadSize);
-    publicTable.put16(0);
-}
 
 void putMacroHeader(ByteWriter& out, const MacroHeader& header) {
     putSignature(out, FT_MACRO);
@@ -93,152 +75,53 @@ void putConfigArea(ByteWriter& out, const ConfigArea& area) {
     out.putBytes(area.settings.bytes());
 }
 
-// ---- Public table ------------------------------------------------------------
-
-size_t addPublic(Compiler& c, int kind, int offset, std::string_view name) {
-    ByteWriter& table = c.output.publicTable;
-    size_t position = table.size();
-    if (c.opt.cOutput) return position;
-    if (name.size() > 255) name = name.substr(0, 255);
-    if (position + name.size() + 14 >= kPublicTableLimit) fatalHere(c, "Too many publics", 315);
-    table.put16(static_cast<uint32_t>(name.size() + 12));
-    table.put16(static_cast<uint32_t>(offset));
-    table.put8(static_cast<uint32_t>(kind));
-    table.putZeros(8);
-    table.put8(static_cast<uint32_t>(name.size()));
-    table.putBytes(name);
-    ++c.output.publicCount;
-    return position;
-}
-
-void closePublicTable(Compiler& c) {
-    ByteWriter& table = c.output.publicTable;
-    table.patch16(0, static_cast<uint32_t>(table.size()));
-    table.patch16(2, static_cast<uint32_t>(c.output.publicCount));
-}
-
-void buildPublicTable(Compiler& c) {
-    OutputState& out = c.output;
-    out.publicTable.clear();
-    out.publicTable.putZeros(kPublicHeadSize);
-    out.publicCount = 0;
-
-    const Symbol* main = c.syms.specialRoutines[0];
-    if (out.anyCode) {
-        int offset = main && main->value >= 0 ? main->value : 0xFFFF;
-        addPublic(c, PK_MAIN, offset, "++main++");
-    }
-    walkInOrder(c.syms.global.root, [&](const Symbol& s) {
-        if ((s.flags & SF_PUBLIC) == 0 || &s == main) return;
-        int kind = (s.flags & SF_PROTECTED) != 0 ? PK_PROTECTED : PK_PUBLIC;
-        addPublic(c, kind, s.value, s.name);
-    });
-    closePublicTable(c);
-}
-
-// ---- Headers -------------------------------------------------------------------
-
-void fillEntryTables(Compiler& c) {
-    uint8_t list = c.opt.burnIn ? kListUserInterface : kListOther;
-    std::array<int32_t, 4> values = entryPoints(c, list);
-    for (size_t i = 0; i < values.size(); ++i) {
-        // A negative value is "not defined" (-1) or a forward reference that
-        // never found its target.
-        uint32_t entry = values[i] < 0 ? kNoEntry : static_cast<uint32_t>(values[i]);
-        c.output.header.entries[i] = entry;
-        c.output.config.entries[i] = entry;
-    }
-}
-
-void computeSectionTable(Compiler& c, bool pad) {
-    OutputState& out = c.output;
+std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, size_t code,
+                                         bool pad) {
     std::array<SectionEntry, 4> s{};
-    size_t keys = out.keyArea.size();
-    s[SEC_KEYS].size = static_cast<uint16_t>(keys == kEmptyKeyAreaSize ? 0 : keys);
+    s[SEC_KEYS].size = static_cast<uint16_t>(keyArea == kEmptyKeyAreaSize ? 0 : keyArea);
     s[SEC_KEYS].offset = 0;
-    s[SEC_PUBLICS].size = static_cast<uint16_t>(out.publicTable.size());
+    s[SEC_PUBLICS].size = static_cast<uint16_t>(publicTable);
     s[SEC_PUBLICS].offset = static_cast<uint16_t>(s[SEC_KEYS].offset + s[SEC_KEYS].size);
-    s[SEC_CODE].size = static_cast<uint16_t>(c.code.length);
+    s[SEC_CODE].size = static_cast<uint16_t>(code);
     unsigned codeOffset = s[SEC_PUBLICS].offset + s[SEC_PUBLICS].size;
-    if (pad && c.opt.burnIn) codeOffset = (codeOffset + 15u) & ~15u;
+    if (pad) codeOffset = (codeOffset + 15u) & ~15u;
     s[SEC_CODE].offset = static_cast<uint16_t>(codeOffset);
-    out.header.sections = s;
-    out.config.sections = s;
+    return s;
 }
 
-// ---- The file --------------------------------------------------------------------
-
-std::vector<uint8_t> packedDollarText(const Compiler& c) {
-    LineList lines;
-    for (const std::string& line : c.dollar.later)
-        lines.addLine(std::string_view(line).substr(0, kPackedLineLimit));
-    return packLines(lines).bytes;
-}
-
-std::vector<uint8_t> macroFileImage(const Compiler& c) {
-    const OutputState& out = c.output;
-    std::string_view raw = std::string_view(c.dollar.first).substr(0, rawDollarLength(c));
-    std::vector<uint8_t> packed = packedDollarText(c);
-
+std::vector<uint8_t> macroFileBytes(const CompiledImage& image) {
     ByteWriter file;
-    if (out.configCompiled) {
-        ConfigArea area = out.config;
+    if (image.configForm) {
+        ConfigArea area = image.config;
         area.type = FT_CONFIG;
         putConfigArea(file, area);
     } else {
-        MacroHeader header = out.header;
-        header.sections[SEC_DOLLAR].size = static_cast<uint16_t>(raw.size() + packed.size());
-        header.sections[SEC_DOLLAR].offset = static_cast<uint16_t>(raw.size());
+        MacroHeader header = image.header;
+        header.sections[SEC_DOLLAR].size =
+            static_cast<uint16_t>(image.rawDollar.size() + image.packedDollar.size());
+        header.sections[SEC_DOLLAR].offset = static_cast<uint16_t>(image.rawDollar.size());
         putMacroHeader(file, header);
     }
-    file.putBytes(raw);
-    file.putBytes(packed);
-    if (out.keyArea.size() != kEmptyKeyAreaSize) file.putBytes(out.keyArea);
-    if (!out.configCompiled) file.putBytes(out.publicTable.bytes());
-    file.putBytes(std::span<const uint8_t>(c.code.bytes.data(),
-                                           static_cast<size_t>(std::max(c.code.length, 0))));
-    if (c.opt.debugInfo) appendDebugInfo(c, file);
+    file.putBytes(image.rawDollar);
+    file.putBytes(image.packedDollar);
+    if (image.keyArea.size() != kEmptyKeyAreaSize) file.putBytes(image.keyArea);
+    if (!image.configForm) file.putBytes(image.publicTable);
+    file.putBytes(image.code);
+    file.putBytes(image.debugBlock);
     return file.take();
 }
 
-namespace {
-
-// Creates c.macroName marked delete-on-close, so that a run that ends before
-// the last byte is written leaves no partial file, and announces it.
-int createOutput(Compiler& c) {
-    int slot = createFile(c, c.macroName);
-    if (slot < 0) return slot;
-    c.files.slots[static_cast<size_t>(slot)].deleteOnClose = true;
-    c.macroFileOpened = true;
-    c.console.writeLineContinuing(format("Writing output to file '%s'", {c.macroName}));
-    return slot;
-}
-
-// The file is complete: it stays.
-void finishOutput(Compiler& c, int slot) {
-    c.files.slots[static_cast<size_t>(slot)].deleteOnClose = false;
-    closeFile(c, slot);
-}
-
-} // namespace
-
-void writeMacroFile(Compiler& c) {
-    if (c.files.sourceDepth != 0) internalError(c, "Too many files");
-    int slot = createOutput(c);
+void writeMacroFile(FileTable& files, const CompiledImage& image, bool& created) {
+    if (files.sourceDepth != 0) internalError(files.diag, "Too many files");
+    int slot = createOutput(files, image.macroName, created);
     if (slot < 0) return;
-    fillEntryTables(c);
-    computeSectionTable(c, false);
-    std::vector<uint8_t> image = macroFileImage(c);
-    if (!writeFile(c, slot, image.data(), static_cast<long>(image.size()))) return;
-    finishOutput(c, slot);
+    writeOutput(files, slot, macroFileBytes(image));
 }
 
-void writeDebugInfoFile(Compiler& c) {
-    deriveName(c.macroName, c.sourceName, ".mac", true);
-    int slot = createOutput(c);
+void writeDebugInfoFile(FileTable& files, const CompiledImage& image, bool& created) {
+    int slot = createOutput(files, image.macroName, created);
     if (slot < 0) return;
-    writeDebugInfo(c, slot);
-    finishOutput(c, slot);
+    writeOutput(files, slot, image.debugBlock);
 }
 
 } // namespace xq32

@@ -40,13 +40,13 @@
 #include <string_view>
 #include <vector>
 
-#include "install/settings_record.h"
+#include "builtins/settings_record.h"
 #include "output/byte_writer.h"
-#include "output/debug_info.h"
 
 namespace xq32 {
 
-struct Compiler;
+struct CompiledImage;
+struct FileTable;
 
 inline constexpr std::array<uint8_t, 7> kMacroSignature = {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x'};
 inline constexpr uint16_t kFormatVersion = 12401;
@@ -102,53 +102,22 @@ struct ConfigArea {
     SettingsRecord settings;
 };
 
-struct OutputState {
-    OutputState();
-
-    // Set by every construct that makes the "++main++" entry necessary: a key
-    // assignment, a procedure or other code body.
-    bool anyCode = false;
-
-    ByteWriter publicTable; // head (length, count) and entries
-    int publicCount = 0;
-
-    std::vector<uint8_t> keyArea; // section 0; filled by the key definitions
-
-    MacroHeader header;
-    ConfigArea config;
-    bool configCompiled = false; // a `config` block was compiled
-
-    DebugInfo debug;
-};
-
 // The headers as bytes.
 void putMacroHeader(ByteWriter& out, const MacroHeader& header);
 void putConfigArea(ByteWriter& out, const ConfigArea& area);
 
-// Appends one public-table entry and returns its position in the table;
-// nothing happens under C output. The fatal error 315 ends the run when the
-// table would reach 8000 bytes.
-size_t addPublic(Compiler& c, int kind, int offset, std::string_view name);
-// After the compile pass: "++main++" when there is any code, then every
-// public procedure of the global scope in name order; closes the table.
-void buildPublicTable(Compiler& c);
-// Stores the table's length and entry count into its head.
-void closePublicTable(Compiler& c);
+// The section table for parts of these sizes: the key area (0 when it
+// holds only the empty table of global key assignments), the public table
+// and the code. With `pad` the code starts at a multiple of 16 (C output of
+// an interface).
+std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, size_t code, bool pad);
 
-// The code offsets of Main, WhenLoaded, WhenPurged and MainMenu into both headers.
-void fillEntryTables(Compiler& c);
-// Sections 0 to 2 of both headers from the current sizes; `pad` (C output
-// under burn-in only) aligns the code section to 16 bytes.
-void computeSectionTable(Compiler& c, bool pad);
-
-// The later "$" lines packed into one PackedText block (empty when none).
-std::vector<uint8_t> packedDollarText(const Compiler& c);
-// Every byte of the macro file, from the filled headers and tables.
-std::vector<uint8_t> macroFileImage(const Compiler& c);
-// Creates the macro file named c.macroName and writes it.
-void writeMacroFile(Compiler& c);
-// C output in system mode with option -v: a macro file (the source name with
-// ".mac") that holds only the debugger information block.
-void writeDebugInfoFile(Compiler& c);
+// Creates the macro file named in the image (announcing it) and writes it;
+// `created` tells whether the file was created. A file that cannot be
+// written completely does not stay.
+void writeMacroFile(FileTable& files, const CompiledImage& image, bool& created);
+// A macro file that holds only the debugger information block (C output in
+// system mode with option -v).
+void writeDebugInfoFile(FileTable& files, const CompiledImage& image, bool& created);
 
 } // namespace xq32

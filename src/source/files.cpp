@@ -1,9 +1,7 @@
 #include "source/files.h"
 
 #include "diag/format.h"
-#include "driver/compiler.h"
-#include "driver/names.h"
-#include "output/debug_info.h"
+#include "source/names.h"
 
 namespace xq32 {
 
@@ -20,15 +18,13 @@ std::string shownName(std::string_view path) {
 
 } // namespace
 
-int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path) {
-    const Token& t = c.lex.token;
-    return openSlotAt(c, t.column, t.line, t.file, mode, path);
+int openSlot(FileTable& t, platform::OpenMode mode, std::string_view path) {
+    return openSlotAt(t, t.diag.position(), mode, path);
 }
 
-int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
+int openSlotAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
                std::string_view path) {
-    FileTable& t = c.files;
-    if (t.depth >= kFileSlots - 1) fatalAt(c, "Too many files open", column, line, file, 317);
+    if (t.depth >= kFileSlots - 1) fatalAt(t.diag, at, "Too many files open", 317);
     int slot = t.depth + 1;
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     clearSlot(s);
@@ -40,29 +36,27 @@ int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode m
     return slot;
 }
 
-int openFile(Compiler& c, platform::OpenMode mode, std::string_view path) {
-    int slot = openSlot(c, mode, path);
-    if (slot < 0) reportPlain(c, format("Error opening file '%s'", {shownName(path)}), 305);
+int openFile(FileTable& t, platform::OpenMode mode, std::string_view path) {
+    int slot = openSlot(t, mode, path);
+    if (slot < 0) reportPlain(t.diag, format("Error opening file '%s'", {shownName(path)}), 305);
     return slot;
 }
 
-int openFileAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
+int openFileAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
                std::string_view path) {
-    int slot = openSlotAt(c, column, line, file, mode, path);
-    if (slot < 0)
-        report(c, format("Error opening file '%s'", {shownName(path)}), column, line, file, 305);
+    int slot = openSlotAt(t, at, mode, path);
+    if (slot < 0) reportAt(t.diag, at, format("Error opening file '%s'", {shownName(path)}), 305);
     return slot;
 }
 
-int createFile(Compiler& c, std::string_view path) {
-    int slot = openSlot(c, platform::OpenMode::Create, path);
-    if (slot < 0) reportPlain(c, format("Error creating file '%s'", {shownName(path)}), 306);
+int createFile(FileTable& t, std::string_view path) {
+    int slot = openSlot(t, platform::OpenMode::Create, path);
+    if (slot < 0) reportPlain(t.diag, format("Error creating file '%s'", {shownName(path)}), 306);
     return slot;
 }
 
-bool closeFile(Compiler& c, int slot) {
-    if (slot < 0 || slot >= kFileSlots) internalError(c, "Invalid file handle");
-    FileTable& t = c.files;
+bool closeFile(FileTable& t, int slot) {
+    if (slot < 0 || slot >= kFileSlots) internalError(t.diag, "Invalid file handle");
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     if (!s.open) return true;
     s.open = false;
@@ -75,7 +69,7 @@ bool closeFile(Compiler& c, int slot) {
             --t.depth;
     }
     if (!ok) {
-        reportPlain(c, format("Error closing file '%s'", {s.name}), 307);
+        reportPlain(t.diag, format("Error closing file '%s'", {s.name}), 307);
         return false;
     }
     if (s.deleteOnClose) {
@@ -83,7 +77,7 @@ bool closeFile(Compiler& c, int slot) {
             s.deleteOnClose = false;
             bool absent = false;
             if (!platform::deleteFile(s.name, &absent) && !absent) {
-                reportPlain(c, format("Error erasing file '%s'", {s.name}), 312);
+                reportPlain(t.diag, format("Error erasing file '%s'", {s.name}), 312);
                 return false;
             }
         }
@@ -91,48 +85,48 @@ bool closeFile(Compiler& c, int slot) {
     return true;
 }
 
-bool writeFile(Compiler& c, int slot, const void* data, long count) {
-    if (slot < 0 || slot >= kFileSlots) internalError(c, "Invalid file handle");
+bool writeFile(FileTable& t, int slot, const void* data, long count) {
+    if (slot < 0 || slot >= kFileSlots) internalError(t.diag, "Invalid file handle");
     if (count == 0) return true;
-    FileSlot& s = c.files.slots[static_cast<size_t>(slot)];
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
     long n = platform::writeFile(s.handle, data, count);
     if (n < 0) {
-        reportPlain(c, format("Error writing file '%s'", {s.name}), 308);
+        reportPlain(t.diag, format("Error writing file '%s'", {s.name}), 308);
         return false;
     }
     if (n < count) {
-        reportPlain(c, "Disk full", 314);
+        reportPlain(t.diag, "Disk full", 314);
         return false;
     }
     return true;
 }
 
-long readFileSlot(Compiler& c, int slot, void* buffer, long count) {
-    if (slot < 0 || slot >= kFileSlots) internalError(c, "Invalid file handle");
-    FileSlot& s = c.files.slots[static_cast<size_t>(slot)];
+long readFileSlot(FileTable& t, int slot, void* buffer, long count) {
+    if (slot < 0 || slot >= kFileSlots) internalError(t.diag, "Invalid file handle");
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
     long n = platform::readFile(s.handle, buffer, count);
-    if (n < 0) reportPlain(c, format("Error reading file '%s'", {s.name}), 309);
+    if (n < 0) reportPlain(t.diag, format("Error reading file '%s'", {s.name}), 309);
     return n;
 }
 
-long seekFile(Compiler& c, int slot, int whence, long offset) {
-    FileSlot& s = c.files.slots[static_cast<size_t>(slot)];
+long seekFile(FileTable& t, int slot, int whence, long offset) {
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
     long n = platform::seekFile(s.handle, offset, whence);
-    if (n < 0) reportPlain(c, format("Seek error in file '%s'", {s.name}), 310);
+    if (n < 0) reportPlain(t.diag, format("Seek error in file '%s'", {s.name}), 310);
     return n;
 }
 
-bool renameFile(Compiler& c, std::string_view newName, std::string_view oldName) {
+bool renameFile(FileTable& t, std::string_view newName, std::string_view oldName) {
     if (!platform::renameFile(oldName, newName)) {
-        reportPlain(c, format("Error renaming '%s' to '%s'", {oldName, newName}), 311);
+        reportPlain(t.diag, format("Error renaming '%s' to '%s'", {oldName, newName}), 311);
         return false;
     }
     return true;
 }
 
-bool deleteFile(Compiler& c, std::string_view path) {
+bool deleteFile(FileTable& t, std::string_view path) {
     if (!platform::deleteFile(path)) {
-        reportPlain(c, format("Error erasing file '%s'", {path}), 312);
+        reportPlain(t.diag, format("Error erasing file '%s'", {path}), 312);
         return false;
     }
     return true;
@@ -146,19 +140,45 @@ platform::DosDateTime today() {
     return platform::nowUtc();
 }
 
-const std::string& fileName(const Compiler& c, int number) {
-    static const std::string kEmpty;
-    if (number < 0 || static_cast<size_t>(number) >= c.files.names.size()) return kEmpty;
-    return c.files.names[static_cast<size_t>(number)];
+std::string_view fileName(const FileTable& t, int number) {
+    return t.diag.fileName(number);
 }
 
-int openSource(Compiler& c, int column, int line, int file, std::string_view path) {
-    FileTable& t = c.files;
-    int savedMode = c.systemMode;
-    int slot = file < 0 ? openFile(c, platform::OpenMode::Read, path)
-                        : openFileAt(c, column, line, file, platform::OpenMode::Read, path);
-    if (slot < 0) throw FatalError{};
-    debugSourceOpened(c, path); // debugger information: a source file record
+int debugFileNumber(const DebugFiles& d, int sourceFile) {
+    for (size_t i = 0; i < d.records.size(); ++i)
+        if (d.records[i].sourceFile == sourceFile) return static_cast<int>(i + 1);
+    return 0;
+}
+
+// The full name is the one the file-name rule gives; a name without
+// extension gets ".s", and a file that does not exist under that name has
+// date and time 0.
+void debugSourceOpened(FileTable& t, std::string_view path) {
+    DebugFiles& d = t.debug;
+    if (!d.enabled) return;
+    std::string full(path);
+    deriveName(full, path, ".s", false);
+    platform::DosDateTime stamp = platform::fileDateTime(full);
+    // The file table gives this source the next file number.
+    d.records.push_back(DebugFileRecord{full, stamp.date, stamp.time, t.fileCounter});
+    d.current = static_cast<int>(d.records.size());
+    d.open.push_back(d.current);
+}
+
+// Back to the includer's debug file number.
+void debugSourceClosed(FileTable& t) {
+    DebugFiles& d = t.debug;
+    if (!d.enabled) return;
+    if (!d.open.empty()) d.open.pop_back();
+    d.current = d.open.empty() ? 1 : d.open.back();
+}
+
+int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path) {
+    int savedMode = t.systemMode;
+    int slot = at == nullptr ? openFile(t, platform::OpenMode::Read, path)
+                             : openFileAt(t, *at, platform::OpenMode::Read, path);
+    if (slot < 0) endRun(t.diag);
+    debugSourceOpened(t, path);
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     s.isSource = true;
     s.savedSystemMode = savedMode;
@@ -174,20 +194,16 @@ int openSource(Compiler& c, int column, int line, int file, std::string_view pat
     s.column = 0;
     s.atLineStart = true;
     t.current = &s;
-    c.lex.token.file = s.fileNumber;
-    c.lex.token.line = 1;
-    c.lex.token.column = 0;
-    if (!c.opt.keepSystemMode) c.systemMode = hasExtension(path, ".si") ? 1 : 0;
-    nextCharacter(c, t);
+    if (!t.keepSystemMode) t.systemMode = hasExtension(path, ".si") ? 1 : 0;
+    nextCharacter(t);
     return slot;
 }
 
 namespace {
 
 // The current source has ended: close it and go back to its includer.
-void closeCurrentSource(Compiler& c) {
-    FileTable& t = c.files;
-    if (t.sourceDepth == 0) internalError(c, "#include error");
+void closeCurrentSource(FileTable& t) {
+    if (t.sourceDepth == 0) internalError(t.diag, "#include error");
     FileSlot* ended = t.current;
     int slot = static_cast<int>(ended - t.slots.data());
     int restoredMode = ended->savedSystemMode;
@@ -198,7 +214,7 @@ void closeCurrentSource(Compiler& c) {
     t.noSource.atLineStart = ended->atLineStart;
     ended->isSource = false;
     --t.sourceDepth;
-    closeFile(c, slot);
+    closeFile(t, slot);
     t.current = &t.noSource;
     for (int s = slot - 1; s >= 1; --s) {
         FileSlot& f = t.slots[static_cast<size_t>(s)];
@@ -207,18 +223,17 @@ void closeCurrentSource(Compiler& c) {
             break;
         }
     }
-    debugSourceClosed(c); // debugger information: back to the includer's file number
+    debugSourceClosed(t);
     // Closing an include restores the includer's mode; when the main source
     // ends, its own mode stays for the post-pass.
-    if (!c.opt.keepSystemMode && t.sourceDepth > 0) c.systemMode = restoredMode;
+    if (!t.keepSystemMode && t.sourceDepth > 0) t.systemMode = restoredMode;
 }
 
 } // namespace
 
-int nextCharacterSlow(Compiler& c) {
-    FileTable& t = c.files;
+int nextCharacterSlow(FileTable& t) {
     FileSlot& f = *t.current;
-    if (t.sourceDepth == 0) internalError(c, "#include error");
+    if (t.sourceDepth == 0) internalError(t.diag, "#include error");
     if (!f.endReached) {
         long n = platform::readFile(f.handle, f.buffer.get(), kSourceBufferSize - 1);
         if (n > 0) {
@@ -234,7 +249,7 @@ int nextCharacterSlow(Compiler& c) {
     }
     f.current = kCharEof;
     f.endOfFile = true;
-    closeCurrentSource(c);
+    closeCurrentSource(t);
     FileSlot& now = *t.current;
     if (&now == &t.noSource) {
         now.current = kCharEof;

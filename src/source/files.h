@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "diag/diagnostics.h"
 #include "platform/platform.h"
 
 namespace xq32 {
-
-struct Compiler;
 
 inline constexpr int kFileSlots = 10;          // slot 0 is the map file
 inline constexpr int kSourceBufferSize = 4096; // one buffer per open source
@@ -39,7 +38,48 @@ struct FileSlot {
     bool isSource = false;
 };
 
+// What the debugger information (option -v) records of the sources: one
+// record per source file opened, and the debug file number (1, 2, ...) of
+// the one being read, which tokens and line records carry.
+struct DebugFileRecord {
+    std::string path; // full path
+    uint16_t date = 0;
+    uint16_t time = 0;
+    int sourceFile = 0; // the file's source file number (main source 0)
+};
+
+struct DebugFiles {
+    bool enabled = false; // option -v
+    std::vector<DebugFileRecord> records;
+    std::vector<int> open; // debug file numbers of the open sources, innermost last
+    int current = 0;       // debug file number of the source being read
+};
+
+// The debug file number of a source file number; 0 for one never opened
+// (symbols from the command line or predefined ones).
+int debugFileNumber(const DebugFiles& d, int sourceFile);
+
+struct FileTable;
+// A source or include file was opened (the path as opened: the record takes
+// its full name and date; the file takes the next source file number), or
+// the current one ended. Both do nothing without option -v.
+void debugSourceOpened(FileTable& t, std::string_view path);
+void debugSourceClosed(FileTable& t);
+
+// The source-file part of the compile state: the open files, the include
+// stack and the mode the sources are read in.
 struct FileTable {
+    explicit FileTable(Diagnostics& d) : diag(d) {
+        noSource.current = kCharEof;
+        noSource.endOfFile = true;
+        noSource.endReached = true;
+        current = &noSource;
+        d.fileNames = &names;
+    }
+    FileTable(const FileTable&) = delete;
+    FileTable& operator=(const FileTable&) = delete;
+
+    Diagnostics& diag;
     std::array<FileSlot, kFileSlots> slots;
     int depth = 0;                  // highest slot in use
     int sourceDepth = 0;            // number of open source files (main + includes)
@@ -47,41 +87,41 @@ struct FileTable {
     FileSlot noSource;              // stands in when no source is open
     std::vector<std::string> names; // source paths by file number
     int fileCounter = 0;
-
-    FileTable() {
-        noSource.current = kCharEof;
-        noSource.endOfFile = true;
-        noSource.endReached = true;
-        current = &noSource;
-    }
+    // System mode unlocks system-only commands and language features: on
+    // while a file with extension ".si" is read, or always with option -i.
+    int systemMode = 1;
+    bool keepSystemMode = false; // option -i
+    DebugFiles debug;
 };
 
 // Open modes: "r" read only, "u" read and write, "w" create or truncate.
-int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path);
-// The same, reporting a full table at the given position.
-int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
+// A full table is reported at the current token, or at `at`.
+int openSlot(FileTable& t, platform::OpenMode mode, std::string_view path);
+int openSlotAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
                std::string_view path);
-int openFile(Compiler& c, platform::OpenMode mode, std::string_view path);
-int openFileAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
+int openFile(FileTable& t, platform::OpenMode mode, std::string_view path);
+int openFileAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
                std::string_view path);
-int createFile(Compiler& c, std::string_view path);
-bool closeFile(Compiler& c, int slot);
-bool writeFile(Compiler& c, int slot, const void* data, long count);
-long readFileSlot(Compiler& c, int slot, void* buffer, long count);
-long seekFile(Compiler& c, int slot, int whence, long offset);
-bool renameFile(Compiler& c, std::string_view newName, std::string_view oldName);
-bool deleteFile(Compiler& c, std::string_view path);
+int createFile(FileTable& t, std::string_view path);
+bool closeFile(FileTable& t, int slot);
+bool writeFile(FileTable& t, int slot, const void* data, long count);
+long readFileSlot(FileTable& t, int slot, void* buffer, long count);
+long seekFile(FileTable& t, int slot, int whence, long offset);
+bool renameFile(FileTable& t, std::string_view newName, std::string_view oldName);
+bool deleteFile(FileTable& t, std::string_view path);
 bool fileExists(std::string_view path);
 platform::DosDateTime today();
 
-// Opens a source file: the main source (no position, file < 0) or an include.
-int openSource(Compiler& c, int column, int line, int file, std::string_view path);
+// Opens a source file: the main source (no position: `at` is nullptr) or an
+// include; reading starts with its first character. A file that cannot be
+// opened ends the run (after its error 305).
+int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path);
 // The path of source file `number` as it was opened.
-const std::string& fileName(const Compiler& c, int number);
+std::string_view fileName(const FileTable& t, int number);
 
 // The next character of the current source (0..255, or kCharEof).
-int nextCharacterSlow(Compiler& c);
-inline int nextCharacter(Compiler& c, FileTable& t) {
+int nextCharacterSlow(FileTable& t);
+inline int nextCharacter(FileTable& t) {
     FileSlot& f = *t.current;
     if (f.position < f.count) {
         int ch = f.buffer[f.position++];
@@ -89,7 +129,7 @@ inline int nextCharacter(Compiler& c, FileTable& t) {
         ++f.column;
         return ch;
     }
-    return nextCharacterSlow(c);
+    return nextCharacterSlow(t);
 }
 
 } // namespace xq32

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "diag/format.h"
-#include "driver/compiler.h"
+#include "platform/case.h"
+#include "source/expect.h"
+#include "source/named_constants.h"
 #include "source/number.h"
-#include "symtab/named_constants.h"
-#include "symtab/symbols.h"
 
 namespace xq32 {
 
@@ -70,46 +70,46 @@ constexpr char kClassChar[28] = {'&', '=', 0,   '^', ',', 0,   '#', '$', '.', '>
                                  0,   ':', '[', '(', '<', '-', '+', 0,   ']', ')',
                                  ';', 0,   '~', '|', '*', '/', 0,   0};
 
-inline int cur(Compiler& c) {
-    return c.files.current->current;
+inline int cur(Lexer& lx) {
+    return lx.files.current->current;
 }
-inline int advance(Compiler& c) {
-    return nextCharacter(c, c.files);
+inline int advance(Lexer& lx) {
+    return nextCharacter(lx.files);
 }
 
 // Consumes a line end (CR, LF or CR LF) and counts it unless it ended an
 // include file.
-void consumeLineEnd(Compiler& c) {
-    int before = c.files.current->fileNumber;
-    if (cur(c) == '\r') advance(c);
-    if (cur(c) == '\n') advance(c);
-    FileSlot& f = *c.files.current;
+void consumeLineEnd(Lexer& lx) {
+    int before = lx.files.current->fileNumber;
+    if (cur(lx) == '\r') advance(lx);
+    if (cur(lx) == '\n') advance(lx);
+    FileSlot& f = *lx.files.current;
     if (f.fileNumber == before) ++f.line;
     f.atLineStart = true;
     f.column = 1;
 }
 
-void skipBlockComment(Compiler& c, int line, int column) {
+void skipBlockComment(Lexer& lx, int line, int column) {
     for (;;) {
-        int ch = cur(c);
-        if (ch == kCharEof) unexpectedEndIn(c, "comment", line, column);
+        int ch = cur(lx);
+        if (ch == kCharEof) unexpectedEndIn(lx, "comment", line, column);
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
-            consumeLineEnd(c);
+            consumeLineEnd(lx);
             continue;
         }
-        advance(c);
-        if (ch == '*' && cur(c) == '/') {
-            advance(c);
+        advance(lx);
+        if (ch == '*' && cur(lx) == '/') {
+            advance(lx);
             return;
         }
     }
 }
 
-void skipLineComment(Compiler& c) {
+void skipLineComment(Lexer& lx) {
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         if (ch == kCharEof || kClass[static_cast<size_t>(ch)] == CC_LINE_END) return;
-        advance(c);
+        advance(lx);
     }
 }
 
@@ -121,23 +121,23 @@ void setSingle(Token& t, int ch, int kind) {
 
 // Letters, digits and "_" into the token text; characters beyond `keep`
 // are read and dropped.
-void collectWord(Compiler& c, Token& t, int keep) {
+void collectWord(Lexer& lx, Token& t, int keep) {
     t.text.clear();
     for (int n = 0;; ++n) {
-        int ch = cur(c);
+        int ch = cur(lx);
         uint8_t cls = kClass[static_cast<size_t>(ch)];
         if (cls != CC_LETTER && cls != CC_DIGIT) break;
         if (n < keep) t.text += static_cast<char>(ch);
-        advance(c);
+        advance(lx);
     }
 }
 
-void scanIdentifier(Compiler& c, Token& t) {
-    collectWord(c, t, kMaxIdentifier);
+void scanIdentifier(Lexer& lx, Token& t) {
+    collectWord(lx, t, kMaxIdentifier);
     t.length = static_cast<int>(t.text.size());
     // _UI_MACRO_ names the predefined constant (set when the compilation
     // writes a user interface); other underscore words are named constants.
-    if (t.text.size() == 10 && compareNames(t.text, "_UI_MACRO_") == 0) {
+    if (t.text.size() == 10 && sameWord(t.text, "_UI_MACRO_")) {
         t.kind = TK_IDENT;
         return;
     }
@@ -148,47 +148,47 @@ void scanIdentifier(Compiler& c, Token& t) {
             t.value = *v;
         } else {
             t.value = 0;
-            if (c.lex.reportLexicalErrors)
-                reportHere(c, format("Unknown keyword '%s'", {t.text}), 203);
+            if (lx.reportLexicalErrors)
+                reportHere(lx.diag, format("Unknown keyword '%s'", {t.text}), 203);
         }
         return;
     }
-    int kw = keywordKind(c, t.text);
+    int kw = keywordKind(lx, t.text);
     t.kind = kw ? kw : TK_IDENT;
 }
 
-void scanNumber(Compiler& c, Token& t) {
-    collectWord(c, t, kMaxNumberText);
+void scanNumber(Lexer& lx, Token& t) {
+    collectWord(lx, t, kMaxNumberText);
     int used = 0;
     t.value = convertNumber(t.text, 0, 0, &used);
-    if (used != static_cast<int>(t.text.size()) && !c.lex.skipping)
-        reportHere(c, "invalid number", 205);
+    if (used != static_cast<int>(t.text.size()) && !lx.skipping)
+        reportHere(lx.diag, "invalid number", 205);
     t.kind = TK_NUMBER;
     t.length = 0;
 }
 
-void scanString(Compiler& c, Token& t) {
-    int quote = cur(c);
-    advance(c);
+void scanString(Lexer& lx, Token& t) {
+    int quote = cur(lx);
+    advance(lx);
     t.text.clear();
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         if (ch == quote) {
-            advance(c);
+            advance(lx);
             break;
         }
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
-            if (!c.lex.skipping) fatalHere(c, "String not terminated", 330);
-            advance(c); // the line end stands in for the closing quote
+            if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
+            advance(lx); // the line end stands in for the closing quote
             break;
         }
         if (static_cast<int>(t.text.size()) >= kMaxTokenText - 1) {
-            if (!c.lex.skipping) fatalHere(c, "String not terminated", 330);
-            advance(c); // dropped
+            if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
+            advance(lx); // dropped
             continue;
         }
         t.text += static_cast<char>(ch);
-        advance(c);
+        advance(lx);
     }
     t.length = static_cast<int>(t.text.size());
     t.kind = TK_STRING_LIT;
@@ -209,17 +209,16 @@ char punctuationChar(int kind) {
     return 0;
 }
 
-int keywordKind(Compiler& c, const std::string& text) {
-    return static_cast<int>(c.keywords.getInteger(text));
+int keywordKind(Lexer& lx, const std::string& text) {
+    return static_cast<int>(lx.keywords.getInteger(text));
 }
 
-int nextToken(Compiler& c) {
-    Lexer& lx = c.lex;
+int nextToken(Lexer& lx) {
     Token& t = lx.token;
     if (lx.pending == 1) {
         t = lx.saved;
         lx.pending = 0;
-        c.files.current->atLineStart = false;
+        lx.files.current->atLineStart = false;
         return t.kind;
     }
     if (lx.pending == 2) {
@@ -227,29 +226,29 @@ int nextToken(Compiler& c) {
         t.value = 1;
         t.length = 0;
         lx.pending = 1;
-        c.files.current->atLineStart = false;
+        lx.files.current->atLineStart = false;
         return t.kind;
     }
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         uint8_t cls = kClass[static_cast<size_t>(ch)];
         if (cls == CC_BLANK) {
-            advance(c);
+            advance(lx);
             continue;
         }
         if (cls == CC_LINE_END) {
-            consumeLineEnd(c);
+            consumeLineEnd(lx);
             continue;
         }
-        FileSlot& f = *c.files.current;
+        FileSlot& f = *lx.files.current;
         t.file = f.fileNumber;
         t.line = f.line;
         t.column = f.column;
         t.value = 0;
         switch (cls) {
-        case CC_LETTER: scanIdentifier(c, t); break;
-        case CC_DIGIT: scanNumber(c, t); break;
-        case CC_QUOTE: scanString(c, t); break;
+        case CC_LETTER: scanIdentifier(lx, t); break;
+        case CC_DIGIT: scanNumber(lx, t); break;
+        case CC_QUOTE: scanString(lx, t); break;
         case CC_EOF:
             t.kind = TK_EOF;
             t.text.clear();
@@ -258,19 +257,20 @@ int nextToken(Compiler& c) {
         case CC_INVALID:
             setSingle(t, ch, TK_INVALID);
             if (lx.reportLexicalErrors && !lx.skipping)
-                fatalHere(c, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}), 346);
-            advance(c);
+                fatalHere(lx.diag, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}),
+                          346);
+            advance(lx);
             break;
         case CC_SLASH: {
             int line = t.line, column = t.column;
-            advance(c);
-            if (cur(c) == '*') {
-                advance(c);
-                skipBlockComment(c, line, column + 1);
+            advance(lx);
+            if (cur(lx) == '*') {
+                advance(lx);
+                skipBlockComment(lx, line, column + 1);
                 continue;
             }
-            if (cur(c) == '/') {
-                skipLineComment(c);
+            if (cur(lx) == '/') {
+                skipLineComment(lx);
                 continue;
             }
             setSingle(t, '/', TK_SLASH);
@@ -279,14 +279,14 @@ int nextToken(Compiler& c) {
         case CC_LT: {
             bool lineStart = f.atLineStart;
             setSingle(t, '<', TK_LT);
-            advance(c);
+            advance(lx);
             if (lineStart) {
                 t.kind = TK_KEY;
-            } else if (cur(c) == '=') {
-                advance(c);
+            } else if (cur(lx) == '=') {
+                advance(lx);
                 t.kind = TK_LE;
-            } else if (cur(c) == '>') {
-                advance(c);
+            } else if (cur(lx) == '>') {
+                advance(lx);
                 t.kind = TK_NE;
             }
             break;
@@ -295,93 +295,100 @@ int nextToken(Compiler& c) {
         case CC_DOT:
         case CC_GT: {
             setSingle(t, ch, kClassKind[cls]);
-            advance(c);
-            int next = cur(c);
+            advance(lx);
+            int next = cur(lx);
             if (ch == '=' && next == '=') {
-                advance(c);
+                advance(lx);
                 t.kind = TK_EQEQ;
             } else if (ch == '.' && next == '.') {
-                advance(c);
+                advance(lx);
                 t.kind = TK_DOTDOT;
             } else if (ch == '>' && next == '=') {
-                advance(c);
+                advance(lx);
                 t.kind = TK_GE;
             }
             break;
         }
         default:
             setSingle(t, ch, kClassKind[cls]);
-            advance(c);
+            advance(lx);
             break;
         }
         break;
     }
-    c.files.current->atLineStart = false;
+    lx.files.current->atLineStart = false;
     return t.kind;
 }
 
-void pushBackToken(Compiler& c) {
-    c.lex.saved = c.lex.token;
-    c.lex.pending = 2;
+int openSource(Lexer& lx, const SourcePosition* at, std::string_view path) {
+    int slot = openSourceFile(lx.files, at, path);
+    SourcePosition& p = lx.token;
+    p = SourcePosition{lx.files.current->fileNumber, 1, 0};
+    return slot;
 }
 
-void readKeyName(Compiler& c) {
-    Token& t = c.lex.token;
+void pushBackToken(Lexer& lx) {
+    lx.saved = lx.token;
+    lx.pending = 2;
+}
+
+void readKeyName(Lexer& lx) {
+    Token& t = lx.token;
     t.text.clear();
     if (t.kind == TK_LE) t.text.assign(1, '=');
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         if (ch == '>' && !t.text.empty()) break;
         t.text += static_cast<char>(ch);
-        int next = advance(c);
+        int next = advance(lx);
         if (static_cast<int>(t.text.size()) >= kMaxTokenText ||
             kClass[static_cast<size_t>(next)] == CC_LINE_END || next == kCharEof) {
-            if (!c.lex.skipping) fatalHere(c, "Key not closed", 331);
+            if (!lx.skipping) fatalHere(lx.diag, "Key not closed", 331);
             break;
         }
     }
     t.length = static_cast<int>(t.text.size());
     t.kind = TK_KEY;
-    advance(c);
+    advance(lx);
 }
 
-void readRestOfLine(Compiler& c) {
-    Token& t = c.lex.token;
+void readRestOfLine(Lexer& lx) {
+    Token& t = lx.token;
     t.text.clear();
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         if (ch == kCharEof || kClass[static_cast<size_t>(ch)] == CC_LINE_END) break;
         // Characters beyond the longest token text are dropped.
         if (static_cast<int>(t.text.size()) < kMaxTokenText) t.text += static_cast<char>(ch);
-        advance(c);
+        advance(lx);
     }
     t.length = static_cast<int>(t.text.size());
 }
 
-std::string readLine(Compiler& c, int limit) {
+std::string readLine(Lexer& lx, int limit) {
     std::string out;
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         if (ch == kCharEof) break;
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
-            consumeLineEnd(c);
+            consumeLineEnd(lx);
             break;
         }
         if (static_cast<int>(out.size()) < limit - 1) out += static_cast<char>(ch);
-        advance(c);
+        advance(lx);
     }
     return out;
 }
 
-void skipRestOfLine(Compiler& c) {
+void skipRestOfLine(Lexer& lx) {
     for (;;) {
-        int ch = cur(c);
+        int ch = cur(lx);
         if (ch == kCharEof) return;
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
-            consumeLineEnd(c);
+            consumeLineEnd(lx);
             return;
         }
-        advance(c);
+        advance(lx);
     }
 }
 

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "diag/diagnostics.h"
+#include "source/files.h"
+#include "source/hash.h"
 #include "source/token.h"
 
 namespace xq32 {
-
-struct Compiler;
 
 // Character classes: each byte (and the end of file, 256) has one class,
 // and each class has one handler in the analyser.
@@ -49,28 +50,46 @@ int classKind(int cls);
 // The character that makes a punctuation token kind, or 0.
 char punctuationChar(int kind);
 
+// The lexical part of the compile state: the current token, read from the
+// file table's current source, with the keyword dictionary. Every report
+// made "here" is placed at the current token.
 struct Lexer {
+    Lexer(Diagnostics& d, FileTable& f) : diag(d), files(f), keywords(makeKeywordDictionary()) {
+        d.here = &token;
+    }
+    Lexer(const Lexer&) = delete;
+    Lexer& operator=(const Lexer&) = delete;
+
+    Diagnostics& diag;
+    FileTable& files;
+    HashTable keywords;
     Token token; // the current token
     Token saved; // push-back
     int pending = 0;
     bool skipping = false; // a false conditional section is passed over
     bool reportLexicalErrors = true;
+
+    // The current token's position, kept for a report made later.
+    SourcePosition here() const { return token; }
 };
 
 // Makes the next token current and returns its kind.
-int nextToken(Compiler& c);
+int nextToken(Lexer& lx);
 // Push-back for string indexing: the next token is a number 1 (length 0),
 // then the current token again.
-void pushBackToken(Compiler& c);
+void pushBackToken(Lexer& lx);
 // Reads the key text after "<" up to ">" into the token (kind key name).
-void readKeyName(Compiler& c);
+void readKeyName(Lexer& lx);
 // The rest of the current line (not its line end) into the token text.
-void readRestOfLine(Compiler& c);
+void readRestOfLine(Lexer& lx);
 // Characters up to the line end (at most limit - 1), consuming the line end.
-std::string readLine(Compiler& c, int limit);
-void skipRestOfLine(Compiler& c);
+std::string readLine(Lexer& lx, int limit);
+void skipRestOfLine(Lexer& lx);
+// Opens a source file (see openSourceFile); the current token takes the
+// position of the new file's start.
+int openSource(Lexer& lx, const SourcePosition* at, std::string_view path);
 
 // Keyword token kind of an identifier's text, or 0 for a plain identifier.
-int keywordKind(Compiler& c, const std::string& text);
+int keywordKind(Lexer& lx, const std::string& text);
 
 } // namespace xq32

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "diag/diagnostics.h"
+
 namespace xq32 {
 
 // Every token kind the analyser produces. Keywords are 5..86 (see keywords.h).
@@ -113,15 +115,13 @@ inline constexpr int kMaxTokenText = 1024; // characters of token text
 inline constexpr int kMaxIdentifier = 64;  // significant identifier characters
 inline constexpr int kMaxNumberText = 33;  // characters kept of a number
 
-struct Token {
+// The current token. Its position (file, line and column of its first
+// character) is the one every report "here" uses.
+struct Token : SourcePosition {
     std::string text; // up to kMaxTokenText characters
     int length = 0;   // characters in text (0 for numbers)
     int kind = TK_EOF;
     int32_t value = 0; // numbers and named constants
-    int file = 0;      // source file number of the first character
-    int line = 0;
-    int column = 0;
-    int debugFile = 0; // the debugger writer's current-file index
 };
 
 } // namespace xq32

@@ -2,12 +2,7 @@
 // declaration rules, and the lookups of user symbols and catalogue records.
 #include "symtab/symbols.h"
 
-#include "builtins/catalogue.h"
-#include "codegen/fixups.h"
 #include "diag/format.h"
-#include "driver/compiler.h"
-#include "install/editor_variables.h"
-#include "source/lexer.h"
 
 namespace xq32 {
 
@@ -48,17 +43,17 @@ Symbol** findLink(SymbolTree& tree, std::string_view name) {
 }
 
 // Inserts a new symbol (value -1, flags 0) or finds the existing one.
-std::pair<Symbol*, bool> insert(Compiler& c, SymbolTree& tree, std::string_view name, int file,
-                                int line, int column, bool global) {
+std::pair<Symbol*, bool> insert(SymbolTable& syms, SymbolTree& tree, std::string_view name,
+                                const SourcePosition& at, bool global) {
     Symbol** link = findLink(tree, name);
     if (*link) return {*link, true};
     auto owned = std::make_unique<Symbol>();
     Symbol* s = owned.get();
     s->global = global ? 1 : 0;
-    s->fileNumber = c.files.current->fileNumber;
-    s->declFile = file;
-    s->declLine = line;
-    s->declColumn = column;
+    s->fileNumber = syms.lex.files.current->fileNumber;
+    s->declFile = at.file;
+    s->declLine = at.line;
+    s->declColumn = at.column;
     s->name = std::string(name);
     tree.owned.push_back(std::move(owned));
     if (tree.last)
@@ -72,10 +67,9 @@ std::pair<Symbol*, bool> insert(Compiler& c, SymbolTree& tree, std::string_view 
 
 // The reserved-word test on the current token: only an identifier may be
 // declared.
-void requireIdentifierToken(Compiler& c) {
-    const Token& t = c.lex.token;
-    if (t.kind != TK_IDENT)
-        report(c, format("Reserved keyword '%s'", {t.text}), t.column, t.line, t.file, 342);
+void requireIdentifierToken(SymbolTable& syms) {
+    const Token& t = syms.lex.token;
+    if (t.kind != TK_IDENT) reportAt(syms.diag, t, format("Reserved keyword '%s'", {t.text}), 342);
 }
 
 } // namespace
@@ -101,7 +95,7 @@ std::array<char, 32> lowerCaseCopy(std::string_view name) {
     return copy;
 }
 
-int searchCatalogue(const CatalogueIndex& index, std::string_view name) {
+int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode) {
     unsigned char first = firstByte(name);
     if (first == '_') return -1;
     unsigned char letter = lower(first);
@@ -117,7 +111,8 @@ int searchCatalogue(const CatalogueIndex& index, std::string_view name) {
             order = upper(static_cast<unsigned char>(copy[0])) < upper(first) ? -1 : 1;
         else
             order = compareNames(std::string_view(copy.data()), name);
-        if (order == 0) return middle;
+        if (order == 0)
+            return index.systemOnly[static_cast<size_t>(middle)] && !systemMode ? -1 : middle;
         if (order > 0)
             high = middle - 1;
         else
@@ -126,54 +121,48 @@ int searchCatalogue(const CatalogueIndex& index, std::string_view name) {
     return -1;
 }
 
-void buildCatalogueIndexes(Compiler& c) {
-    c.syms.builtinIndex = buildCatalogueIndex(builtinCatalogue());
-    c.syms.variableIndex = buildCatalogueIndex(editorVariables());
-}
-
-const BuiltinCommand* findBuiltin(const Compiler& c, std::string_view name) {
-    return findInCatalogue(c.syms.builtinIndex, builtinCatalogue(), name, c.systemMode != 0);
-}
-
-const EditorVariable* findEditorVariable(const Compiler& c, std::string_view name) {
-    return findInCatalogue(c.syms.variableIndex, editorVariables(), name, c.systemMode != 0);
-}
-
 // ---- Declarations -----------------------------------------------------------
 
-std::pair<Symbol*, bool> declare(Compiler& c, std::string_view name, int file, int line, int column,
+std::pair<Symbol*, bool> declare(SymbolTable& syms, std::string_view name, const SourcePosition& at,
                                  bool global, bool noDuplicateReport) {
-    if (findBuiltin(c, name))
-        report(c, format("Reserved keyword '%s'", {name}), column, line, file, 342);
-    SymbolTree& tree = global ? c.syms.global : c.syms.local;
-    auto result = insert(c, tree, name, file, line, column, global);
+    if (searchCatalogue(syms.builtinIndex, name, syms.systemMode()) >= 0)
+        reportAt(syms.diag, at, format("Reserved keyword '%s'", {name}), 342);
+    SymbolTree& tree = global ? syms.global : syms.local;
+    auto result = insert(syms, tree, name, at, global);
     if (result.second && !noDuplicateReport)
-        report(c, format("duplicate identifier '%fs'", {name}), column, line, file, 327);
+        reportAt(syms.diag, at, format("duplicate identifier '%fs'", {name}), 327);
     return result;
 }
 
-Symbol* declareCurrentIdentifier(Compiler& c, bool global) {
-    requireIdentifierToken(c);
-    const Token& t = c.lex.token;
-    return declare(c, t.text, t.file, t.line, t.column, global).first;
+Symbol* declareCurrentIdentifier(SymbolTable& syms, bool global) {
+    requireIdentifierToken(syms);
+    const Token& t = syms.lex.token;
+    return declare(syms, t.text, t, global).first;
 }
 
-std::pair<Symbol*, bool> declareOrFindRoutine(Compiler& c, int type, int cls) {
-    requireIdentifierToken(c);
-    const Token& t = c.lex.token;
-    auto [s, found] = declare(c, t.text, t.file, t.line, t.column, true, true);
+Symbol* declareConstantName(SymbolTable& syms, bool global) {
+    Symbol* s = declareCurrentIdentifier(syms, global);
+    s->cls = SC_DATA;
+    s->type = T_INT;
+    s->flags = SF_CONST | SF_USED | SF_ASSIGNED;
+    return s;
+}
+
+RoutineName declareRoutineName(SymbolTable& syms, int type, int cls) {
+    requireIdentifierToken(syms);
+    const Token& t = syms.lex.token;
+    auto [s, found] = declare(syms, t.text, t, true, true);
+    bool placeHere = false;
     if (found) {
         if (s->cls != cls || s->type != type)
-            report(c, format("Error in redeclaration of '%s'", {t.text}), t.column, t.line, t.file,
-                   217);
-        if (!c.syms.forwardDeclaration) {
+            reportAt(syms.diag, t, format("Error in redeclaration of '%s'", {t.text}), 217);
+        if (!syms.forwardDeclaration) {
             if ((s->flags & SF_DEFINED_ROUTINE) != 0)
-                report(c, format("duplicate identifier '%fs'", {t.text}), t.column, t.line, t.file,
-                       327);
+                reportAt(syms.diag, t, format("duplicate identifier '%fs'", {t.text}), 327);
             // Menus and key definitions place their own address once their
             // code or table is laid out.
-            if (c.declarationKind != DK_KEYDEF && c.declarationKind != DK_MENU) {
-                placeTarget(c.addresses, c.code.length, s->value);
+            if (cls != SC_KEYDEF && cls != SC_MENU) {
+                placeHere = true;
                 s->declFile = t.file;
                 s->declLine = t.line;
                 s->declColumn = t.column;
@@ -182,15 +171,15 @@ std::pair<Symbol*, bool> declareOrFindRoutine(Compiler& c, int type, int cls) {
     } else {
         s->cls = cls;
         s->type = type;
-        s->flags = c.syms.publicDeclaration ? SF_PUBLIC : 0;
+        s->flags = syms.publicDeclaration ? SF_PUBLIC : 0;
     }
-    nextToken(c);
-    return {s, found};
+    nextToken(syms.lex);
+    return {s, found, placeHere};
 }
 
-Symbol* declareMember(Compiler& c, Symbol& reg, std::string_view name) {
+Symbol* declareMember(SymbolTable& syms, Symbol& reg, std::string_view name) {
     if (!reg.members) reg.members = std::make_unique<SymbolTree>();
-    Symbol* s = insert(c, *reg.members, name, 0, 0, 0, reg.global != 0).first;
+    Symbol* s = insert(syms, *reg.members, name, SourcePosition{}, reg.global != 0).first;
     s->cls = SC_DATA;
     s->type = T_INT;
     s->flags = SF_USED | SF_ASSIGNED;
@@ -200,34 +189,34 @@ Symbol* declareMember(Compiler& c, Symbol& reg, std::string_view name) {
 
 // ---- Lookups ----------------------------------------------------------------
 
-Symbol* findInTree(Compiler& c, SymbolTree& tree, std::string_view name) {
+Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name) {
     Symbol* s = *findLink(tree, name);
-    if (s && c.syms.marking) s->flags |= SF_USED;
+    if (s && syms.marking) s->flags |= SF_USED;
     return s;
 }
 
-Symbol* findUserSymbol(Compiler& c, std::string_view name) {
-    if (Symbol* s = findInTree(c, c.syms.local, name)) return s;
-    return findInTree(c, c.syms.global, name);
+Symbol* findUserSymbol(SymbolTable& syms, std::string_view name) {
+    if (Symbol* s = findInTree(syms, syms.local, name)) return s;
+    return findInTree(syms, syms.global, name);
 }
 
-Symbol* findUserSymbolWithMember(Compiler& c, bool memberAccess) {
-    Symbol* s = findUserSymbol(c, c.lex.token.text);
+Symbol* findUserSymbolWithMember(SymbolTable& syms, bool memberAccess) {
+    Symbol* s = findUserSymbol(syms, syms.lex.token.text);
     if (!s || s->type != T_REGISTER || !memberAccess) return s;
     s->flags |= SF_USED | SF_DEFINED;
-    if (nextToken(c) != TK_DOT) fatalHere(c, "'.' expected", 336);
-    nextToken(c);
+    if (nextToken(syms.lex) != TK_DOT) fatalHere(syms.diag, "'.' expected", 336);
+    nextToken(syms.lex);
     if (!s->members) return nullptr;
-    return findInTree(c, *s->members, c.lex.token.text);
+    return findInTree(syms, *s->members, syms.lex.token.text);
 }
 
-int matchWord(Compiler& c, const char* const* words) {
-    const std::string& text = c.lex.token.text;
+int matchWord(SymbolTable& syms, const char* const* words) {
+    const std::string& text = syms.lex.token.text;
     int found = -1;
     for (int i = 0; words[i] && found < 0; ++i)
         if (compareNames(text, words[i]) == 0) found = i;
-    if (found < 0) reportHere(c, format("Undefined symbol '%s' encountered", {text}), 335);
-    nextToken(c);
+    if (found < 0) reportHere(syms.diag, format("Undefined symbol '%s' encountered", {text}), 335);
+    nextToken(syms.lex);
     return found < 0 ? 0 : found;
 }
 

@@ -10,12 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "builtins/catalogue.h"
+#include "diag/diagnostics.h"
+#include "source/lexer.h"
 
 namespace xq32 {
-
-struct Compiler;
-struct EditorVariable;
 
 // Symbol classes.
 enum SymbolClass : int {
@@ -54,6 +52,63 @@ enum TypeCode : int {
     TB_PARAM = 0x400,
     TB_BYREF = 0x800,
 };
+
+// One parameter of a parameter list: the parameter kind (a type code) and the
+// pass mode that decides what the caller emits after the argument's value.
+// User procedures and the built-in signatures carry the same entries.
+struct ParamEntry {
+    int32_t kind;
+    int32_t mode;
+    friend constexpr bool operator==(const ParamEntry&, const ParamEntry&) = default;
+};
+
+// Parameter kinds that are not plain type codes: the definitions a built-in
+// command takes by address, and the forms only built-in signatures use.
+enum ParameterKind : int {
+    PK_INTEGER = T_INT,
+    PK_CHARACTER = T_CHAR,
+    PK_STRING = T_STRING,
+    PK_STRING_VALUE = T_STRPARAM,
+    PK_PROCEDURE = T_PROCREF,
+    PK_REGISTER = T_REGISTER,
+    PK_VARIABLE = TB_BYREF,
+    PK_INTEGER_VARIABLE = T_VARINT,
+    PK_STRING_VARIABLE = T_VARSTR,
+    PK_KEYDEF = 0x3000,
+    PK_KEYDEF_PARAM = T_KEYDEFPARAM,
+    PK_CMDMAP = 0x4000,
+    PK_CMDMAP_PARAM = T_CMDMAPPARAM,
+    PK_MENU = 0x5000,
+    PK_MENU_OR_INTEGER_VARIABLE = 0x5C12,
+    PK_DATADEF = 0x6000,
+    PK_DATADEF_PARAM = T_DATADEFPARAM,
+    PK_HELPDEF = 0x7000,
+    PK_HELPDEF_PARAM = T_HELPDEFPARAM,
+};
+
+// Pass modes: what the caller emits after an argument's value. The mode
+// word may carry the two bits below.
+enum PassMode : int {
+    PM_ACCUMULATOR = 1,
+    PM_CHARACTER = 2,         // PUSHCHR
+    PM_WORD = 3,              // PUSHINT
+    PM_LONG = 4,              // PUSHARG
+    PM_STRING_VALUE = 5,      // PUSHSTR
+    PM_STRING_COPY = 6,       // a 255-character temporary (PUSHTMPSTR)
+    PM_PUSH = 7,              // integer parameters of user procedures
+    PM_PUSH_2 = 8,            // PUSH
+    PM_TYPED_REFERENCE = 10,  // the reference and the type of what it refers to
+    PM_TEXT_POINTER = 11,     // the address of the text behind the length
+    PM_STRING_REFERENCE = 12, // reference and maximum length
+    PM_TEXT_POINTER_REFERENCE = 13,
+    PM_PUSH_3 = 14,           // var integer parameters of user procedures
+    PM_PUSH_4 = 15,           // string parameters of user procedures
+    PM_PUSHED_REFERENCE = 16, // var string parameters: reference and maximum length, pushed
+};
+// An argument that may be left empty (it passes -1), and the form that
+// passes the value in a temporary of the length in the low bits.
+inline constexpr int kModeOmittable = 0x8000;
+inline constexpr int kModeTemporary = 0x4000;
 
 // Symbol flags.
 enum SymbolFlag : int {
@@ -111,14 +166,46 @@ struct SymbolTree {
     }
 };
 
-// First-letter index over a sorted catalogue: entry i is the position of the
-// first record whose name begins with letter 'a' + i; entry 26 is the end.
+// First-letter index over a catalogue of records sorted by name without
+// regard to case: entry i of `first` is the position of the first record
+// whose name begins with letter 'a' + i; entry 26 is the end. The index
+// keeps a lower-case copy of every name and whether the record exists only
+// in system mode, so it serves without the records themselves.
 struct CatalogueIndex {
     std::array<uint16_t, 27> first{};
     std::vector<std::array<char, 32>> lowerNames;
+    std::vector<bool> systemOnly;
 };
 
+// The variable records of the debugger information (option -v), kept when
+// each scope ends, and the totals counted while declaring.
+struct DebugVariableRecord {
+    int file = 0; // source file number
+    int32_t address = 0;
+    int type = 0;
+    int size = 0;
+    std::string name; // qualified, at most 64 characters
+    int owner = 0;    // procedure number, 0 global, -1 the closing record
+};
+
+struct DebugVariables {
+    bool enabled = false; // option -v
+    int localCount = 0;   // locals and parameters counted during declaration
+    int globalCount = 0;  // globals counted during declaration
+    std::vector<DebugVariableRecord> records;
+};
+
+inline constexpr size_t kDebugNameLimit = 64;
+
+// The symbol part of the compile state. Declarations read their names from
+// the current token.
 struct SymbolTable {
+    SymbolTable(Diagnostics& d, Lexer& l) : diag(d), lex(l) {}
+    SymbolTable(const SymbolTable&) = delete;
+    SymbolTable& operator=(const SymbolTable&) = delete;
+
+    Diagnostics& diag;
+    Lexer& lex;
     SymbolTree global;
     SymbolTree local;
     bool marking = true;            // lookups mark symbols used
@@ -133,6 +220,9 @@ struct SymbolTable {
     // being compiled records, and the owner of its local-variable records.
     // Procedure numbers start at 1; 0 owns the global variables.
     int debugIndex = 1;
+    DebugVariables debug;
+
+    bool systemMode() const { return lex.files.systemMode != 0; }
 };
 
 // Name order: bytes mapped to upper case, compared unsigned; a prefix sorts first.
@@ -146,6 +236,7 @@ std::array<char, 32> lowerCaseCopy(std::string_view name);
 template <class Record> CatalogueIndex buildCatalogueIndex(std::span<const Record> records) {
     CatalogueIndex index;
     index.lowerNames.resize(records.size());
+    index.systemOnly.resize(records.size());
     size_t position = 0;
     for (int letter = 0; letter < 26; ++letter) {
         index.first[static_cast<size_t>(letter)] = static_cast<uint16_t>(position);
@@ -153,6 +244,7 @@ template <class Record> CatalogueIndex buildCatalogueIndex(std::span<const Recor
             std::array<char, 32> copy = lowerCaseCopy(records[position].name);
             if (copy[0] != 'a' + letter) break;
             index.lowerNames[position] = copy;
+            index.systemOnly[position] = records[position].systemOnly;
             ++position;
         }
     }
@@ -162,57 +254,89 @@ template <class Record> CatalogueIndex buildCatalogueIndex(std::span<const Recor
 
 // Binary search of the letter's section of an indexed catalogue: the position
 // of the record named `name`, or -1. Names that begin with "_" or any other
-// non-letter are never found.
-int searchCatalogue(const CatalogueIndex& index, std::string_view name);
+// non-letter are never found. With `systemMode` false a system-only record
+// is not found either.
+int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode);
 
-// The record named `name`, or nullptr; a system-only record is found only in
-// system mode.
+// The record named `name`, or nullptr.
 template <class Record>
 const Record* findInCatalogue(const CatalogueIndex& index, std::span<const Record> records,
                               std::string_view name, bool systemMode) {
-    int position = searchCatalogue(index, name);
+    int position = searchCatalogue(index, name, systemMode);
     if (position < 0 || static_cast<size_t>(position) >= records.size()) return nullptr;
-    const Record& record = records[static_cast<size_t>(position)];
-    if (record.systemOnly && !systemMode) return nullptr;
-    return &record;
+    return &records[static_cast<size_t>(position)];
 }
 
-void buildCatalogueIndexes(Compiler& c);
-
 // The predefined constants, then the special routines, into the global tree.
-void enterPredefinedSymbols(Compiler& c);
+void enterPredefinedSymbols(SymbolTable& syms);
+// A -d definition: a global integer constant like the predefined ones,
+// declared at no source position (file -1).
+Symbol* defineCommandLineSymbol(SymbolTable& syms, std::string_view name, int32_t value);
 // The value of the predefined _UI_MACRO_ (1 when the compilation writes the
 // user interface).
-void setUiMacro(Compiler& c, int32_t value);
-// `color(...)`: reads the tokens after `color` up to and including ")" and
-// returns the attribute value.
-int32_t colourExpression(Compiler& c);
+void setUiMacro(SymbolTable& syms, int32_t value);
 // The four entry-point slots of one list (kListUserInterface or kListOther):
 // the value of each special routine that belongs to the list, -1 otherwise.
-std::array<int32_t, 4> entryPoints(const Compiler& c, uint8_t list);
+std::array<int32_t, 4> entryPoints(const SymbolTable& syms, uint8_t list);
 
 // Use checks at the end of a scope: final = true for the global tree at the
 // end of the compilation, false for the local tree, which is then released.
-void checkScope(Compiler& c, bool final);
+void checkScope(SymbolTable& syms, bool final);
+// A debugger variable record owned by procedure `owner` (0 for the global
+// scope); none while a forward declaration or a binary or dll block is read.
+// The closing record (owner -1) ends the records that the writer walks.
+void recordDebugVariable(SymbolTable& syms, const Symbol& variable, int owner);
+void endDebugVariables(SymbolTable& syms);
+// Counts a declared variable or a procedure's parameters into the debugger
+// totals (option -v).
+void countDebugVariable(SymbolTable& syms, bool global);
+void countDebugParameters(SymbolTable& syms, int count);
 
 // Declares `name` in the global or local tree. Returns the symbol and whether
 // it existed already (then it is the existing one).
-std::pair<Symbol*, bool> declare(Compiler& c, std::string_view name, int file, int line, int column,
+std::pair<Symbol*, bool> declare(SymbolTable& syms, std::string_view name, const SourcePosition& at,
                                  bool global, bool noDuplicateReport = false);
-Symbol* declareCurrentIdentifier(Compiler& c, bool global);
-// Procedures, menus and definitions that may be declared forward; reads the
-// next token. Returns the symbol and whether it existed.
-std::pair<Symbol*, bool> declareOrFindRoutine(Compiler& c, int type, int cls);
-// Declares a member of a register variable.
-Symbol* declareMember(Compiler& c, Symbol& reg, std::string_view name);
+Symbol* declareCurrentIdentifier(SymbolTable& syms, bool global);
+// A constant named by the current token (an integer, used, assigned), in
+// the global or local tree.
+Symbol* declareConstantName(SymbolTable& syms, bool global);
 
-Symbol* findInTree(Compiler& c, SymbolTree& tree, std::string_view name);
-Symbol* findUserSymbol(Compiler& c, std::string_view name);
-Symbol* findUserSymbolWithMember(Compiler& c, bool memberAccess);
-const BuiltinCommand* findBuiltin(const Compiler& c, std::string_view name);
-const EditorVariable* findEditorVariable(const Compiler& c, std::string_view name);
+// Procedures, menus and definitions that may be declared forward: declares
+// the name of the current token or finds its earlier declaration, and reads
+// the next token. `placeHere` is true when the caller defines the routine
+// at the current code position now: its pending references are then to be
+// placed there (key definitions and menus place theirs once laid out).
+struct RoutineName {
+    Symbol* symbol;
+    bool existed;
+    bool placeHere;
+};
+RoutineName declareRoutineName(SymbolTable& syms, int type, int cls);
+// Declares a member of a register variable.
+Symbol* declareMember(SymbolTable& syms, Symbol& reg, std::string_view name);
+
+Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name);
+Symbol* findUserSymbol(SymbolTable& syms, std::string_view name);
+Symbol* findUserSymbolWithMember(SymbolTable& syms, bool memberAccess);
 // Matches the current token against a null-terminated word list; consumes it.
-int matchWord(Compiler& c, const char* const* words);
+int matchWord(SymbolTable& syms, const char* const* words);
 std::string qualifiedName(const Symbol& s);
+
+// Lookups that do not mark what they find as used, for as long as the guard
+// lives (tests such as `defined` and `sizeof`, and the statement compiler's
+// look at a name before it knows what the statement is).
+class UnmarkedLookups {
+  public:
+    explicit UnmarkedLookups(SymbolTable& syms) : syms_(syms), saved_(syms.marking) {
+        syms.marking = false;
+    }
+    ~UnmarkedLookups() { syms_.marking = saved_; }
+    UnmarkedLookups(const UnmarkedLookups&) = delete;
+    UnmarkedLookups& operator=(const UnmarkedLookups&) = delete;
+
+  private:
+    SymbolTable& syms_;
+    bool saved_;
+};
 
 } // namespace xq32

@@ -11,9 +11,9 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
-#include "diag/expect.h"
-#include "driver/compiler.h"
 #include "driver/session.h"
+#include "expr/compiler.h"
+#include "source/expect.h"
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
@@ -30,21 +30,21 @@ class Calls : public ::testing::Test {
   protected:
     void SetUp() override {
         initialiseSession(*cc);
-        allocateCodeBuffer(*cc);
-        resetFixups(cc->jumps);
-        resetFixups(cc->addresses);
-        cc->declarationKind = DK_PROC;
+        allocateCodeBuffer(cc->code);
+        resetFixups(cc->code.jumps);
+        resetFixups(cc->code.addresses);
+        cc->code.block.kind = BlockKind::Procedure;
     }
 
     // Makes `text` the source and its first token current.
     void source(const std::string& text) {
-        openSource(*cc, 0, 0, -1, dir.write("t.s", text));
-        nextToken(*cc);
+        openSource(cc->lex, nullptr, dir.write("t.s", text));
+        nextToken(cc->lex);
     }
 
     // The current token is ")": every parameter left is left out.
     Bytes leftOut(std::string_view command, int omittable, std::vector<ParamEntry> signature) {
-        truncateTo(*cc, 0);
+        truncateTo(cc->code, 0);
         cc->lex.token.kind = TK_RPAREN;
         compileArguments(*cc, command, omittable, signature);
         return code();
@@ -53,7 +53,7 @@ class Calls : public ::testing::Test {
     Bytes code() { return Bytes(cc->code.bytes.begin(), cc->code.bytes.begin() + cc->code.length); }
 
     Symbol& routine(const char* name, int cls, int32_t value) {
-        Symbol* s = declare(*cc, name, 0, 1, 1, true).first;
+        Symbol* s = declare(cc->syms, name, SourcePosition{0, 1, 1}, true).first;
         s->cls = cls;
         s->type = cls == SC_MENU ? T_INT : T_NONE;
         s->value = value;
@@ -92,12 +92,12 @@ TEST_F(Calls, OnlyTheTrailingOmittableParametersMayBeLeftOut) {
 }
 
 TEST_F(Calls, ArgumentListFlagIsRestored) {
-    cc->argumentList = false;
+    cc->expr.argumentList = false;
     leftOut("X", 1, {{0x12, 3}});
-    EXPECT_FALSE(cc->argumentList);
-    cc->argumentList = true;
+    EXPECT_FALSE(cc->expr.argumentList);
+    cc->expr.argumentList = true;
     leftOut("X", 1, {{0x12, 3}});
-    EXPECT_TRUE(cc->argumentList);
+    EXPECT_TRUE(cc->expr.argumentList);
 }
 
 TEST_F(Calls, UnknownKindsAndModesAreSyntaxErrors) {
@@ -105,8 +105,8 @@ TEST_F(Calls, UnknownKindsAndModesAreSyntaxErrors) {
          {ParamEntry{0x99, 3}, ParamEntry{0x12, 0}, ParamEntry{0x12, 9}, ParamEntry{0x12, 17}}) {
         CapturedCompiler fresh;
         initialiseSession(*fresh);
-        allocateCodeBuffer(*fresh);
-        fresh->declarationKind = DK_PROC;
+        allocateCodeBuffer(fresh->code);
+        fresh->code.block.kind = BlockKind::Procedure;
         fresh->lex.token.kind = TK_RPAREN;
         // Left out (omittable 1) when only the mode can be wrong.
         int omittable = bad.kind == 0x99 ? 0 : 1;
@@ -120,23 +120,23 @@ TEST_F(Calls, UnknownKindsAndModesAreSyntaxErrors) {
 TEST_F(Calls, AddressArgumentsAlwaysMakeAnAddressRecord) {
     Symbol& defined = routine("Defined", SC_PROC, 10);
     Symbol& later = routine("Later", SC_PROC, -1);
-    EXPECT_FALSE(emitAddressArgument(*cc, defined, "function"));
-    EXPECT_FALSE(emitAddressArgument(*cc, later, "function"));
-    EXPECT_FALSE(emitAddressArgument(*cc, later, "function"));
+    EXPECT_FALSE(emitAddressArgument(*cc, defined, AddressKind::Function));
+    EXPECT_FALSE(emitAddressArgument(*cc, later, AddressKind::Function));
+    EXPECT_FALSE(emitAddressArgument(*cc, later, AddressKind::Function));
     // The defined one carries its position; the other waits under one
     // identifier shared by both references.
     EXPECT_EQ(code(), (Bytes{0xA7, 0x0A, 0x00, 0xA7, 0xFC, 0xFF, 0xA7, 0xFC, 0xFF}));
     EXPECT_EQ(later.value, -4);
-    ASSERT_EQ(cc->addresses.records.size(), 3u);
+    ASSERT_EQ(cc->code.addresses.records.size(), 3u);
     const int origins[] = {1, 4, 7};
     const int destinations[] = {10, -4, -4};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(cc->addresses.records[i].origin, origins[i]);
-        EXPECT_EQ(cc->addresses.records[i].destination, destinations[i]);
-        EXPECT_EQ(cc->addresses.records[i].kind, kAddressKind);
+        EXPECT_EQ(cc->code.addresses.records[i].origin, origins[i]);
+        EXPECT_EQ(cc->code.addresses.records[i].destination, destinations[i]);
+        EXPECT_EQ(cc->code.addresses.records[i].kind, kAddressKind);
     }
-    placeTarget(cc->addresses, 300, -4);
-    resolveAddresses(*cc);
+    placeTarget(cc->code.addresses, 300, -4);
+    resolveAddresses(cc->code);
     EXPECT_EQ(code(), (Bytes{0xA7, 0x0A, 0x00, 0xA7, 0x2C, 0x01, 0xA7, 0x2C, 0x01}));
 }
 
@@ -144,10 +144,10 @@ TEST_F(Calls, WideAddressesAreReportedForSomeKindsOnly) {
     source("x");
     cc->diag.demoted = true;
     Symbol& far = routine("Far", SC_MENU, 40000);
-    EXPECT_FALSE(emitAddressArgument(*cc, far, "menu"));
-    EXPECT_FALSE(emitAddressArgument(*cc, far, "datadef ptr"));
+    EXPECT_FALSE(emitAddressArgument(*cc, far, AddressKind::Menu));
+    EXPECT_FALSE(emitAddressArgument(*cc, far, AddressKind::DataDefPtr));
     EXPECT_EQ(cc.output.find("may not work"), std::string::npos);
-    EXPECT_TRUE(emitAddressArgument(*cc, far, "keydef ptr"));
+    EXPECT_TRUE(emitAddressArgument(*cc, far, AddressKind::KeyDefPtr));
     // The formatter's %d takes 16 bits: 40000 shows as -25536.
     EXPECT_NE(cc.output.find("LDLITINT keydef ptr may not work with offset: -25536"),
               std::string::npos)
@@ -155,7 +155,7 @@ TEST_F(Calls, WideAddressesAreReportedForSomeKindsOnly) {
     EXPECT_NE(cc.output.find("t.s:1:1)"), std::string::npos) << cc.output;
     // Outside demoted mode the report is fatal.
     cc->diag.demoted = false;
-    EXPECT_THROW(emitAddressArgument(*cc, far, "cmdmap ptr"), FatalError);
+    EXPECT_THROW(emitAddressArgument(*cc, far, AddressKind::CmdMapPtr), FatalError);
 }
 
 TEST_F(Calls, AWideMenuAddressPassedAsWordIsReportedTwice) {
@@ -174,7 +174,7 @@ TEST_F(Calls, AWideMenuAddressPassedAsWordIsReportedTwice) {
 
 TEST_F(Calls, AMissingCommaOrParenthesisNamesTheCharacter) {
     source("]");
-    EXPECT_THROW(expectPunctuation(*cc, TK_COMMA), FatalError);
+    EXPECT_THROW(expectPunctuation(cc->lex, TK_COMMA), FatalError);
     EXPECT_NE(cc.output.find("',' expected"), std::string::npos) << cc.output;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "builtins/catalogue.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +14,7 @@
 #include "codegen/fixups.h"
 #include "codegen/instructions.h"
 #include "diag/diagnostics.h"
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
@@ -26,26 +28,28 @@ using Bytes = std::vector<uint8_t>;
 class Codegen : public ::testing::Test {
   protected:
     void SetUp() override {
-        c.console.capture = &out;
-        allocateCodeBuffer(c);
-        c.declarationKind = DK_PROC;
-        resetFixups(c.jumps);
-        resetFixups(c.addresses);
+        c.diag.console.capture = &out;
+        allocateCodeBuffer(c.code);
+        c.code.block.kind = BlockKind::Procedure;
+        resetFixups(c.code.jumps);
+        resetFixups(c.code.addresses);
     }
 
     Bytes code() const { return Bytes(c.code.bytes.begin(), c.code.bytes.begin() + c.code.length); }
     Bytes codeFrom(int start) const {
         return Bytes(c.code.bytes.begin() + start, c.code.bytes.begin() + c.code.length);
     }
-    std::string listing() const { return disassembleCode(c.code.bytes.data(), c.code.length, 0); }
+    std::string listing() const {
+        return disassembleCode(c.code.bytes.data(), c.code.length, 0, commandName);
+    }
     void fill(int count, int opcode = OP_INC) {
         for (int i = 0; i < count; ++i)
-            emitOpcode(c, opcode);
+            emitOpcode(c.code, opcode);
     }
     void restart() {
-        truncateTo(c, 0);
-        resetFixups(c.jumps);
-        resetFixups(c.addresses);
+        truncateTo(c.code, 0);
+        resetFixups(c.code.jumps);
+        resetFixups(c.code.addresses);
     }
 
     std::string out;
@@ -77,9 +81,9 @@ TEST_F(Codegen, IntegerLiteralsTakeTheShortestForm) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.value);
         restart();
-        emitIntLiteral(c, k.value);
+        emitIntLiteral(c.code, k.value);
         EXPECT_EQ(code(), k.bytes);
-        EXPECT_EQ(lastOpcode(c), k.bytes[0]);
+        EXPECT_EQ(lastOpcode(c.code), k.bytes[0]);
     }
 }
 
@@ -127,21 +131,21 @@ TEST_F(Codegen, VariableAccessFormsDependOnScopeAndRange) {
         s.value = k.value;
         s.type = k.type;
         switch (k.access) {
-        case Access::Load: emitLoadInt(c, s); break;
-        case Access::Store: emitStoreInt(c, s); break;
-        case Access::Address: emitAddressOf(c, s); break;
-        case Access::LoadBelow: emitLoadIntBelow(c, s); break;
-        case Access::LoadValue: emitLoadValue(c, s); break;
+        case Access::Load: emitLoadInt(c.code, s); break;
+        case Access::Store: emitStoreInt(c.code, s); break;
+        case Access::Address: emitAddressOf(c.code, s); break;
+        case Access::LoadBelow: emitLoadIntBelow(c.code, s); break;
+        case Access::LoadValue: emitLoadValue(c.code, s); break;
         }
         EXPECT_EQ(code(), k.bytes);
     }
 }
 
 TEST_F(Codegen, BareFrameSlotsUseTheLocalForms) {
-    emitLoadLocal(c, -128);
-    emitLoadLocal(c, -200);
-    emitStoreLocal(c, 127);
-    emitStoreLocal(c, 128);
+    emitLoadLocal(c.code, -128);
+    emitLoadLocal(c.code, -200);
+    emitStoreLocal(c.code, 127);
+    emitStoreLocal(c.code, 128);
     EXPECT_EQ(code(), (Bytes{0xAB, 0x80, 0xA9, 0x38, 0xFF, 0xB4, 0x7F, 0xB3, 0x80, 0x00}));
 }
 
@@ -160,11 +164,11 @@ TEST_F(Codegen, PushMergesWithLiteralZeroAndOne) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.literal);
         restart();
-        emitIntLiteral(c, k.literal);
-        if (k.forget) forgetLastOpcode(c);
-        emitPush(c);
+        emitIntLiteral(c.code, k.literal);
+        if (k.forget) forgetLastOpcode(c.code);
+        emitPush(c.code);
         EXPECT_EQ(code(), k.bytes);
-        EXPECT_EQ(lastOpcode(c), k.bytes.back());
+        EXPECT_EQ(lastOpcode(c.code), k.bytes.back());
     }
 }
 
@@ -180,39 +184,39 @@ TEST_F(Codegen, CommandCodes) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         restart();
-        emitCommand(c, k.code);
+        emitCommand(c.code, k.code);
         EXPECT_EQ(code(), k.bytes);
-        EXPECT_EQ(lastOpcode(c), k.bytes.empty() ? -1 : k.bytes[0]);
+        EXPECT_EQ(lastOpcode(c.code), k.bytes.empty() ? -1 : k.bytes[0]);
     }
 }
 
 TEST_F(Codegen, StringLiteralHasAnOpcodeOnlyInCodeBlocks) {
     const Bytes data = {0x03, 0x00, 'a', 'b', 'c'};
-    for (int kind = DK_NONE; kind <= DK_CMDMAP; ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(BlockKind::CmdMap); ++kind) {
         SCOPED_TRACE(kind);
         restart();
-        c.declarationKind = kind;
-        emitStringLiteral(c, "abc");
+        c.code.block.kind = static_cast<BlockKind>(kind);
+        emitStringLiteral(c.code, "abc");
         Bytes expected = data;
-        if (kind >= DK_PROC) expected.insert(expected.begin(), 0xBA);
+        if (kind >= static_cast<int>(BlockKind::Procedure)) expected.insert(expected.begin(), 0xBA);
         EXPECT_EQ(code(), expected);
     }
 }
 
 TEST_F(Codegen, PeepholeAccessToTheLastInstruction) {
-    EXPECT_EQ(lastOpcode(c), -1);
-    emitIntLiteral(c, 5);
-    emitIntLiteral(c, 100000);
-    EXPECT_EQ(lastOpcode(c), OP_LDLITLONG);
-    dropLastOpcode(c);
+    EXPECT_EQ(lastOpcode(c.code), -1);
+    emitIntLiteral(c.code, 5);
+    emitIntLiteral(c.code, 100000);
+    EXPECT_EQ(lastOpcode(c.code), OP_LDLITLONG);
+    dropLastOpcode(c.code);
     EXPECT_EQ(code(), (Bytes{0xA6, 0x05}));
-    EXPECT_EQ(lastOpcode(c), -1);
-    dropLastOpcode(c); // nothing to look back at: nothing is removed
-    EXPECT_EQ(codePosition(c), 2);
-    emitBytes(c, "xy", 2);
-    emitBytes(c, nullptr, 5);
-    EXPECT_EQ(lastOpcode(c), -1); // data is not an instruction
-    truncateTo(c, 1);
+    EXPECT_EQ(lastOpcode(c.code), -1);
+    dropLastOpcode(c.code); // nothing to look back at: nothing is removed
+    EXPECT_EQ(codePosition(c.code), 2);
+    emitBytes(c.code, "xy", 2);
+    emitBytes(c.code, nullptr, 5);
+    EXPECT_EQ(lastOpcode(c.code), -1); // data is not an instruction
+    truncateTo(c.code, 1);
     EXPECT_EQ(code(), (Bytes{0xA6}));
 }
 
@@ -233,12 +237,12 @@ TEST_F(Codegen, MacroTooLongAtTheFirstDatumThatDoesNotFit) {
         restart();
         out.clear();
         const int start = kCodeCapacity - k.free;
-        truncateTo(c, start);
+        truncateTo(c.code, start);
         auto emit = [&] {
             std::string what = k.what;
-            if (what == "byte") emitByte(c, 0x11);
-            if (what == "word") emitWord(c, 0x1111);
-            if (what == "long") emitLong(c, 0x11111111);
+            if (what == "byte") emitByte(c.code, 0x11);
+            if (what == "word") emitWord(c.code, 0x1111);
+            if (what == "long") emitLong(c.code, 0x11111111);
         };
         if (k.fits) {
             emit();
@@ -256,18 +260,18 @@ TEST_F(Codegen, MacroTooLongAtTheFirstDatumThatDoesNotFit) {
 }
 
 TEST_F(Codegen, DataRunsUpToTheCapacityAndNoFurther) {
-    truncateTo(c, kCodeCapacity - 2);
-    EXPECT_THROW(emitBytes(c, "abc", 3), FatalError);
+    truncateTo(c.code, kCodeCapacity - 2);
+    EXPECT_THROW(emitBytes(c.code, "abc", 3), FatalError);
     EXPECT_EQ(c.code.length, kCodeCapacity);
     EXPECT_EQ(c.code.bytes[kCodeCapacity - 1], 'b');
     EXPECT_EQ(c.code.bytes.size(), static_cast<size_t>(kCodeCapacity));
 }
 
 TEST_F(Codegen, CheckedWordRejectsValuesAbove65535) {
-    emitCheckedWord(c, 65535);
-    emitCheckedWord(c, -2); // frame offsets: two's complement, no report
+    emitCheckedWord(c.code, 65535);
+    emitCheckedWord(c.code, -2); // frame offsets: two's complement, no report
     EXPECT_EQ(code(), (Bytes{0xFF, 0xFF, 0xFE, 0xFF}));
-    EXPECT_THROW(emitCheckedWord(c, 65536), FatalError);
+    EXPECT_THROW(emitCheckedWord(c.code, 65536), FatalError);
     EXPECT_NE(out.find("332"), std::string::npos) << out;
     EXPECT_NE(out.find("Macro too long"), std::string::npos) << out;
     EXPECT_EQ(c.code.length, 4);
@@ -275,7 +279,7 @@ TEST_F(Codegen, CheckedWordRejectsValuesAbove65535) {
     Symbol s;
     s.global = 1;
     s.value = 70000;
-    EXPECT_THROW(emitLoadInt(c, s), FatalError);
+    EXPECT_THROW(emitLoadInt(c.code, s), FatalError);
 }
 
 // ---- Emitting jumps -------------------------------------------------------------
@@ -285,11 +289,11 @@ TEST_F(Codegen, JumpRecordsAFixupAtItsDisplacement) {
     c.lex.token.line = 14;
     c.lex.token.column = 9;
     fill(3);
-    int id = emitJump(c, true, -1, OP_JF);
+    int id = emitJump(c.code, true, -1, OP_JF);
     EXPECT_EQ(id, -4);
     EXPECT_EQ(codeFrom(3), (Bytes{0xD0, 0x02, 0x00}));
-    ASSERT_EQ(c.jumps.records.size(), 1u);
-    const Fixup& f = c.jumps.records[0];
+    ASSERT_EQ(c.code.jumps.records.size(), 1u);
+    const Fixup& f = c.code.jumps.records[0];
     EXPECT_EQ(f.active, 1);
     EXPECT_EQ(f.kind, OP_JF);
     EXPECT_EQ(f.origin, 4);
@@ -298,25 +302,25 @@ TEST_F(Codegen, JumpRecordsAFixupAtItsDisplacement) {
     EXPECT_EQ(f.line, 14);
     EXPECT_EQ(f.column, 9);
     // A pending identifier is kept; a second new target gets the next one.
-    EXPECT_EQ(emitJump(c, false, id, OP_JMP), -4);
-    EXPECT_EQ(emitJump(c, false, -1, OP_JT), -5);
-    EXPECT_TRUE(c.addresses.records.empty());
+    EXPECT_EQ(emitJump(c.code, false, id, OP_JMP), -4);
+    EXPECT_EQ(emitJump(c.code, false, -1, OP_JT), -5);
+    EXPECT_TRUE(c.code.addresses.records.empty());
 }
 
 TEST_F(Codegen, JumpsOutsideDeclarationsGoToTheAddressTable) {
-    c.declarationKind = DK_NONE;
-    EXPECT_EQ(emitJump(c, false, -1, OP_JT), -4);
-    EXPECT_TRUE(c.jumps.records.empty());
-    ASSERT_EQ(c.addresses.records.size(), 1u);
-    removeLastFixup(c);
-    EXPECT_TRUE(c.addresses.records.empty());
+    c.code.block.kind = BlockKind::None;
+    EXPECT_EQ(emitJump(c.code, false, -1, OP_JT), -4);
+    EXPECT_TRUE(c.code.jumps.records.empty());
+    ASSERT_EQ(c.code.addresses.records.size(), 1u);
+    removeLastFixup(c.code);
+    EXPECT_TRUE(c.code.addresses.records.empty());
 
-    c.declarationKind = DK_MENU;
-    emitJump(c, false, -1, OP_JT);
-    addFixup(c, c.addresses, 7, 0, kAddressKind);
-    removeLastFixup(c);
-    EXPECT_TRUE(c.jumps.records.empty());
-    EXPECT_EQ(c.addresses.records.size(), 1u);
+    c.code.block.kind = BlockKind::Menu;
+    emitJump(c.code, false, -1, OP_JT);
+    addFixup(c.code, c.code.addresses, 7, 0, kAddressKind);
+    removeLastFixup(c.code);
+    EXPECT_TRUE(c.code.jumps.records.empty());
+    EXPECT_EQ(c.code.addresses.records.size(), 1u);
 }
 
 TEST_F(Codegen, NotIsFoldedIntoTheJumpOutsideValueContext) {
@@ -337,26 +341,26 @@ TEST_F(Codegen, NotIsFoldedIntoTheJumpOutsideValueContext) {
         SCOPED_TRACE(testing::Message() << "fold " << k.fold << " value context " << k.valueContext
                                         << " kind " << k.kind);
         restart();
-        c.valueContext = k.valueContext;
-        emitIntLiteral(c, 2);
-        emitOpcode(c, OP_NOT);
-        emitJump(c, k.fold, -1, k.kind);
+        c.code.valueContext = k.valueContext;
+        emitIntLiteral(c.code, 2);
+        emitOpcode(c.code, OP_NOT);
+        emitJump(c.code, k.fold, -1, k.kind);
         EXPECT_EQ(codeFrom(2), k.bytes);
-        ASSERT_EQ(c.jumps.records.size(), 1u);
-        EXPECT_EQ(c.jumps.records[0].kind, k.kind); // the kind as requested
-        EXPECT_EQ(c.jumps.records[0].origin, c.code.length - 2);
+        ASSERT_EQ(c.code.jumps.records.size(), 1u);
+        EXPECT_EQ(c.code.jumps.records[0].kind, k.kind); // the kind as requested
+        EXPECT_EQ(c.code.jumps.records[0].origin, c.code.length - 2);
     }
 }
 
 TEST_F(Codegen, FoldingMovesAKnownTargetBehindTheNotBackByOne) {
     fill(4);
-    emitOpcode(c, OP_NOT);
-    EXPECT_EQ(emitJump(c, true, 20, OP_JF), 19);
-    EXPECT_EQ(c.jumps.records[0].destination, 19);
+    emitOpcode(c.code, OP_NOT);
+    EXPECT_EQ(emitJump(c.code, true, 20, OP_JF), 19);
+    EXPECT_EQ(c.code.jumps.records[0].destination, 19);
     restart();
     fill(4);
-    emitOpcode(c, OP_NOT);
-    EXPECT_EQ(emitJump(c, true, 2, OP_JF), 2);
+    emitOpcode(c.code, OP_NOT);
+    EXPECT_EQ(emitJump(c.code, true, 2, OP_JF), 2);
 }
 
 TEST_F(Codegen, KnownTargetFurtherThan32kIsFatal) {
@@ -375,15 +379,15 @@ TEST_F(Codegen, KnownTargetFurtherThan32kIsFatal) {
         SCOPED_TRACE(testing::Message() << k.length << " -> " << k.target);
         restart();
         out.clear();
-        truncateTo(c, k.length);
+        truncateTo(c.code, k.length);
         if (k.fatal) {
-            EXPECT_THROW(emitJump(c, false, k.target, OP_JMP), FatalError);
+            EXPECT_THROW(emitJump(c.code, false, k.target, OP_JMP), FatalError);
             EXPECT_NE(out.find("Range of loop or goto > 32k, please reduce size"),
                       std::string::npos)
                 << out;
             EXPECT_EQ(c.code.length, k.length);
         } else {
-            EXPECT_EQ(emitJump(c, false, k.target, OP_JMP), k.target);
+            EXPECT_EQ(emitJump(c.code, false, k.target, OP_JMP), k.target);
         }
     }
 }
@@ -417,45 +421,45 @@ TEST_F(Codegen, JumpThreading) {
                                         << " fold " << k.foldNot << " cancelled " << k.cancelled);
         restart();
         fill(2);
-        if (k.foldNot) emitOpcode(c, OP_NOT);
+        if (k.foldNot) emitOpcode(c.code, OP_NOT);
         const int saved = c.code.length;
-        addFixup(c, c.jumps, saved, k.existing == kAddressKind ? -1 : 0, k.existing);
-        if (k.cancelled) c.jumps.records[0].active = 0;
-        int target = emitJump(c, k.foldNot, -1, k.kind);
+        addFixup(c.code, c.code.jumps, saved, k.existing == kAddressKind ? -1 : 0, k.existing);
+        if (k.cancelled) c.code.jumps.records[0].active = 0;
+        int target = emitJump(c.code, k.foldNot, -1, k.kind);
         int expected = k.expect == Target ? target : k.expect == After ? c.code.length : saved;
-        EXPECT_EQ(c.jumps.records[0].destination, expected);
+        EXPECT_EQ(c.code.jumps.records[0].destination, expected);
     }
 }
 
 TEST_F(Codegen, NoThreadingInValueContext) {
     fill(2);
-    addFixup(c, c.jumps, 2, 0, OP_JF);
-    c.valueContext = true;
-    emitJump(c, true, -1, OP_JF);
-    EXPECT_EQ(c.jumps.records[0].destination, 2);
+    addFixup(c.code, c.code.jumps, 2, 0, OP_JF);
+    c.code.valueContext = true;
+    emitJump(c.code, true, -1, OP_JF);
+    EXPECT_EQ(c.code.jumps.records[0].destination, 2);
 }
 
 // ---- Fixup tables ---------------------------------------------------------------
 
 TEST_F(Codegen, FixupTableOperations) {
-    FixupTable& t = c.jumps;
+    FixupTable& t = c.code.jumps;
     EXPECT_EQ(newIdentifier(t), -4);
-    EXPECT_EQ(addFixup(c, t, -1, 10, OP_JMP), -5);
-    EXPECT_EQ(addFixup(c, t, 30, 20, OP_JT), 30);
-    EXPECT_EQ(addFixup(c, t, 25, -1, kAddressKind), 25);
-    EXPECT_EQ(addFixup(c, t, -5, 40, OP_JF), -5);
+    EXPECT_EQ(addFixup(c.code, t, -1, 10, OP_JMP), -5);
+    EXPECT_EQ(addFixup(c.code, t, 30, 20, OP_JT), 30);
+    EXPECT_EQ(addFixup(c.code, t, 25, -1, kAddressKind), 25);
+    EXPECT_EQ(addFixup(c.code, t, -5, 40, OP_JF), -5);
 
     placeTarget(t, 50, -5);
     EXPECT_EQ(t.records[0].destination, 50);
     EXPECT_EQ(t.records[3].destination, 50);
 
-    EXPECT_TRUE(isTargeted(c, 25)); // label records count
-    EXPECT_TRUE(isTargeted(c, 50));
-    EXPECT_FALSE(isTargeted(c, 20));
+    EXPECT_TRUE(isTargeted(c.code, 25)); // label records count
+    EXPECT_TRUE(isTargeted(c.code, 50));
+    EXPECT_FALSE(isTargeted(c.code, 20));
 
     // Strictly after the position: origin 20 and destination 30 move, the
     // label record's origin -1 stays.
-    shiftFixups(c, t, -1, 20);
+    shiftFixups(c.code, t, -1, 20);
     EXPECT_EQ(t.records[1].origin, 20);
     EXPECT_EQ(t.records[1].destination, 29);
     EXPECT_EQ(t.records[0].origin, 10);
@@ -468,8 +472,8 @@ TEST_F(Codegen, FixupTableOperations) {
     EXPECT_EQ(t.records[0].active, 1);
     EXPECT_EQ(t.records[1].active, 0);
     EXPECT_EQ(t.records[3].active, 1);
-    EXPECT_FALSE(isTargeted(c, 29));
-    shiftFixups(c, t, 5, 0);
+    EXPECT_FALSE(isTargeted(c.code, 29));
+    shiftFixups(c.code, t, 5, 0);
     EXPECT_EQ(t.records[1].origin, 20);
     placeTarget(t, 1, 29);
     EXPECT_EQ(t.records[1].destination, 29);
@@ -499,22 +503,22 @@ TEST_F(Codegen, ShortJumpBoundaries) {
         int size;
         if (k.distance > 0) {
             jumpAt = 0;
-            int id = emitJump(c, false, -1, OP_JF);
+            int id = emitJump(c.code, false, -1, OP_JF);
             fill(k.distance - 2);
-            placeTarget(c.jumps, c.code.length, id);
-            emitOpcode(c, OP_RET);
+            placeTarget(c.code.jumps, c.code.length, id);
+            emitOpcode(c.code, OP_RET);
             size = k.distance + 2;
         } else {
             fill(-k.distance - 1);
             jumpAt = c.code.length;
-            emitJump(c, false, 0, OP_JF);
-            emitOpcode(c, OP_RET);
+            emitJump(c.code, false, 0, OP_JF);
+            emitOpcode(c.code, OP_RET);
             size = -k.distance + 3;
         }
-        resolveJumps(c);
+        resolveJumps(c.code);
         const int removed = k.jump.size() == 2 ? 1 : 0;
         EXPECT_EQ(c.code.length, size - removed);
-        EXPECT_EQ(c.code.procSize, size - removed);
+        EXPECT_EQ(c.code.block.size, size - removed);
         Bytes jump(c.code.bytes.begin() + jumpAt,
                    c.code.bytes.begin() + jumpAt + static_cast<int>(k.jump.size()));
         EXPECT_EQ(jump, k.jump);
@@ -524,12 +528,12 @@ TEST_F(Codegen, ShortJumpBoundaries) {
 }
 
 TEST_F(Codegen, EarlierShorteningBringsABackwardJumpInRange) {
-    int id = emitJump(c, false, -1, OP_JMP); // 0: becomes JMPS
-    emitOpcode(c, OP_INC);
-    placeTarget(c.jumps, c.code.length, id); // 4
+    int id = emitJump(c.code, false, -1, OP_JMP); // 0: becomes JMPS
+    emitOpcode(c.code, OP_INC);
+    placeTarget(c.code.jumps, c.code.length, id); // 4
     fill(124);
-    emitJump(c, false, 0, OP_JT); // 128: measures -129, then -128
-    resolveJumps(c);
+    emitJump(c.code, false, 0, OP_JT); // 128: measures -129, then -128
+    resolveJumps(c.code);
     EXPECT_EQ(
         listing(), "00000  JMPS 3\n"
                    "00002  INC\n" +
@@ -547,30 +551,30 @@ TEST_F(Codegen, EarlierShorteningBringsABackwardJumpInRange) {
 
 TEST_F(Codegen, CompactionMovesCodeAndLaterFixups) {
     fill(3, OP_RET); // an earlier block
-    c.code.procStart = 3;
-    int exit = emitJump(c, false, -1, OP_JF); // 3: short
-    emitOpcode(c, OP_CALL);                   // 6: a forward call
-    int proc = addFixup(c, c.addresses, -1, c.code.length, kAddressKind);
-    emitCheckedWord(c, proc);
-    emitOpcode(c, OP_INC);         // 9
-    emitJump(c, false, 3, OP_JMP); // 10: backward, short
-    placeTarget(c.jumps, c.code.length, exit);
-    emitOpcode(c, OP_INC);                       // 13
-    int far = emitJump(c, false, -1, OP_JT);     // 14: long
-    emitStringLiteral(c, std::string(200, 'x')); // 17..219
-    placeTarget(c.jumps, c.code.length, far);
-    emitOpcode(c, OP_INC);         // 220
-    emitJump(c, false, 9, OP_JMP); // 221: backward, long
-    emitOpcode(c, OP_RET);         // 224
+    c.code.block.start = 3;
+    int exit = emitJump(c.code, false, -1, OP_JF); // 3: short
+    emitOpcode(c.code, OP_CALL);                   // 6: a forward call
+    int proc = addFixup(c.code, c.code.addresses, -1, c.code.length, kAddressKind);
+    emitCheckedWord(c.code, proc);
+    emitOpcode(c.code, OP_INC);         // 9
+    emitJump(c.code, false, 3, OP_JMP); // 10: backward, short
+    placeTarget(c.code.jumps, c.code.length, exit);
+    emitOpcode(c.code, OP_INC);                       // 13
+    int far = emitJump(c.code, false, -1, OP_JT);     // 14: long
+    emitStringLiteral(c.code, std::string(200, 'x')); // 17..219
+    placeTarget(c.code.jumps, c.code.length, far);
+    emitOpcode(c.code, OP_INC);         // 220
+    emitJump(c.code, false, 9, OP_JMP); // 221: backward, long
+    emitOpcode(c.code, OP_RET);         // 224
     ASSERT_EQ(c.code.length, 225);
 
-    resolveJumps(c);
+    resolveJumps(c.code);
     ASSERT_EQ(c.diag.errors, 0) << out;
     EXPECT_EQ(c.code.length, 223);
-    EXPECT_EQ(c.code.procSize, 220);
+    EXPECT_EQ(c.code.block.size, 220);
     // The called procedure is placed at the final position of the RET.
-    placeTarget(c.addresses, 222, proc);
-    resolveAddresses(c);
+    placeTarget(c.code.addresses, 222, proc);
+    resolveAddresses(c.code);
     EXPECT_EQ(listing(), "00000  RET\n"
                          "00001  RET\n"
                          "00002  RET\n"
@@ -586,19 +590,19 @@ TEST_F(Codegen, CompactionMovesCodeAndLaterFixups) {
                              "00218  INC\n"
                              "00219  JMP 8\n"
                              "00222  RET\n");
-    EXPECT_EQ(lastOpcode(c), -1);
+    EXPECT_EQ(lastOpcode(c.code), -1);
 }
 
 // Jumps that land on a jump are sent on before resolution shortens them.
 TEST_F(Codegen, ThreadedJumpsResolveToTheFinalTarget) {
-    int exit = emitJump(c, false, -1, OP_JF); // 0
-    emitOpcode(c, OP_INC);                    // 3
-    placeTarget(c.jumps, c.code.length, exit);
-    int loop = emitJump(c, false, -1, OP_JT); // 4: the JF skips it
-    emitStringLiteral(c, std::string(200, 'x'));
-    placeTarget(c.jumps, c.code.length, loop);
-    emitJump(c, false, 3, OP_JMP); // 210: the JT goes straight to 3
-    resolveJumps(c);
+    int exit = emitJump(c.code, false, -1, OP_JF); // 0
+    emitOpcode(c.code, OP_INC);                    // 3
+    placeTarget(c.code.jumps, c.code.length, exit);
+    int loop = emitJump(c.code, false, -1, OP_JT); // 4: the JF skips it
+    emitStringLiteral(c.code, std::string(200, 'x'));
+    placeTarget(c.code.jumps, c.code.length, loop);
+    emitJump(c.code, false, 3, OP_JMP); // 210: the JT goes straight to 3
+    resolveJumps(c.code);
     EXPECT_EQ(listing(), "00000  JFS 5\n"
                          "00002  INC\n"
                          "00003  JTS 2\n"
@@ -609,24 +613,24 @@ TEST_F(Codegen, ThreadedJumpsResolveToTheFinalTarget) {
 }
 
 TEST_F(Codegen, FoldedJumpIsShortenedFromItsOwnOpcode) {
-    emitIntLiteral(c, 2);
-    emitOpcode(c, OP_NOT);
-    int id = emitJump(c, true, -1, OP_JF); // emitted as JT, recorded as JF
+    emitIntLiteral(c.code, 2);
+    emitOpcode(c.code, OP_NOT);
+    int id = emitJump(c.code, true, -1, OP_JF); // emitted as JT, recorded as JF
     fill(3);
-    placeTarget(c.jumps, c.code.length, id);
-    resolveJumps(c);
+    placeTarget(c.code.jumps, c.code.length, id);
+    resolveJumps(c.code);
     EXPECT_EQ(code(), (Bytes{0xA6, 0x02, 0xD2, 0x04, 0xD6, 0xD6, 0xD6}));
 }
 
 TEST_F(Codegen, LabelRecordsArePositionsOnly) {
     fill(2);
-    int id = emitJump(c, false, -1, OP_JMP); // 2: becomes JMPS
+    int id = emitJump(c.code, false, -1, OP_JMP); // 2: becomes JMPS
     fill(2);
-    addFixup(c, c.jumps, c.code.length, -1, kAddressKind); // label at 7
-    placeTarget(c.jumps, c.code.length, id);
+    addFixup(c.code, c.code.jumps, c.code.length, -1, kAddressKind); // label at 7
+    placeTarget(c.code.jumps, c.code.length, id);
     fill(1);
-    emitJump(c, false, 7, OP_JF);
-    resolveJumps(c);
+    emitJump(c.code, false, 7, OP_JF);
+    resolveJumps(c.code);
     EXPECT_EQ(listing(), "00000  INC\n"
                          "00001  INC\n"
                          "00002  JMPS 6\n"
@@ -635,25 +639,25 @@ TEST_F(Codegen, LabelRecordsArePositionsOnly) {
                          "00006  INC\n"
                          "00007  JFS 6\n");
     // The label record moved with the code but patched nothing.
-    EXPECT_EQ(c.jumps.records[1].origin, -1);
-    EXPECT_EQ(c.jumps.records[1].destination, 6);
+    EXPECT_EQ(c.code.jumps.records[1].origin, -1);
+    EXPECT_EQ(c.code.jumps.records[1].destination, 6);
 }
 
 // A label right before a goto is threaded like any jump that lands there.
 TEST_F(Codegen, LabelRecordBeforeAJumpIsThreaded) {
-    addFixup(c, c.jumps, 0, -1, kAddressKind);
-    EXPECT_TRUE(isTargeted(c, 0));
-    int id = emitJump(c, false, -1, OP_JMP);
-    EXPECT_EQ(c.jumps.records[0].destination, id);
-    EXPECT_FALSE(isTargeted(c, 0));
+    addFixup(c.code, c.code.jumps, 0, -1, kAddressKind);
+    EXPECT_TRUE(isTargeted(c.code, 0));
+    int id = emitJump(c.code, false, -1, OP_JMP);
+    EXPECT_EQ(c.code.jumps.records[0].destination, id);
+    EXPECT_FALSE(isTargeted(c.code, 0));
 }
 
 TEST_F(Codegen, UndefinedFixupIsReportedAndNothingIsPatched) {
-    emitIntLiteral(c, 7);
-    emitJump(c, false, -1, OP_JF);
-    emitOpcode(c, OP_RET);
+    emitIntLiteral(c.code, 7);
+    emitJump(c.code, false, -1, OP_JF);
+    emitOpcode(c.code, OP_RET);
     const Bytes before = code();
-    resolveJumps(c);
+    resolveJumps(c.code);
     EXPECT_EQ(c.diag.errors, 1);
     EXPECT_NE(out.find("Undefined Fixup  Origin: 3   Destination: -4"), std::string::npos) << out;
     EXPECT_NE(out.find("225"), std::string::npos) << out;
@@ -662,18 +666,18 @@ TEST_F(Codegen, UndefinedFixupIsReportedAndNothingIsPatched) {
 
 TEST_F(Codegen, OutOfOrderFixupIsReported) {
     fill(10);
-    addFixup(c, c.jumps, 2, 6, OP_JMP);
-    addFixup(c, c.jumps, 2, 4, OP_JMP);
-    resolveJumps(c);
+    addFixup(c.code, c.code.jumps, 2, 6, OP_JMP);
+    addFixup(c.code, c.code.jumps, 2, 4, OP_JMP);
+    resolveJumps(c.code);
     EXPECT_EQ(c.diag.errors, 1);
     EXPECT_NE(out.find("Undefined Fixup  Origin: 4   Destination: 2"), std::string::npos) << out;
 }
 
 TEST_F(Codegen, ResolutionIsSkippedAfterAnError) {
-    int id = emitJump(c, false, -1, OP_JMP);
-    placeTarget(c.jumps, c.code.length, id);
+    int id = emitJump(c.code, false, -1, OP_JMP);
+    placeTarget(c.code.jumps, c.code.length, id);
     c.diag.errors = 1;
-    resolveJumps(c);
+    resolveJumps(c.code);
     EXPECT_EQ(code(), (Bytes{0xCE, 0x02, 0x00}));
     EXPECT_TRUE(out.empty()) << out;
 }
@@ -681,12 +685,12 @@ TEST_F(Codegen, ResolutionIsSkippedAfterAnError) {
 TEST_F(Codegen, JumpBeyond32kIsFatalAtItsSourcePosition) {
     c.lex.token.line = 7;
     c.lex.token.column = 3;
-    int id = emitJump(c, false, -1, OP_JMP);
+    int id = emitJump(c.code, false, -1, OP_JMP);
     c.lex.token.line = 99;
     c.lex.token.column = 1;
-    truncateTo(c, 32769);
-    placeTarget(c.jumps, 32769, id); // distance 32768
-    EXPECT_THROW(resolveJumps(c), FatalError);
+    truncateTo(c.code, 32769);
+    placeTarget(c.code.jumps, 32769, id); // distance 32768
+    EXPECT_THROW(resolveJumps(c.code), FatalError);
     EXPECT_NE(out.find("(7,3)"), std::string::npos) << out;
     EXPECT_NE(out.find("Range of loop or goto > 32k, please reduce size"), std::string::npos)
         << out;
@@ -698,18 +702,24 @@ class Labels : public Codegen {
   protected:
     // Makes `words` the source, with its first word the current token.
     void source(const std::string& words) {
-        openSource(c, 0, 0, -1, scratch.write("labels.s", words + "\n"));
-        nextToken(c);
+        openSource(c.lex, nullptr, scratch.write("labels.s", words + "\n"));
+        nextToken(c.lex);
     }
-    Symbol* local(const char* name) { return findInTree(c, c.syms.local, name); }
+    Symbol* local(const char* name) { return findInTree(c.syms, c.syms.local, name); }
+    // goto with the label's name as the current token.
+    void gotoLabel(int kind) {
+        const Token& t = c.lex.token;
+        emitJumpToLabel(c.code, c.syms, t.text, t, kind);
+        nextToken(c.lex);
+    }
     xq32::test::ScratchDir scratch; // files of this test only
 };
 
 TEST_F(Labels, ForwardGotosWaitUnderOneIdentifier) {
     source("Later later Next");
     fill(1);
-    compileGoto(c, OP_JMP); // 1
-    compileGoto(c, OP_JF);  // 4
+    gotoLabel(OP_JMP); // 1
+    gotoLabel(OP_JF);  // 4
     EXPECT_EQ(c.lex.token.text, "Next");
     Symbol* s = local("LATER");
     ASSERT_NE(s, nullptr);
@@ -719,13 +729,13 @@ TEST_F(Labels, ForwardGotosWaitUnderOneIdentifier) {
     EXPECT_NE(s->flags & SF_USED, 0);
 
     fill(1);
-    defineLabel(c, "later", 0, 5, 1);
+    defineLabel(c.code, c.syms, "later", SourcePosition{0, 5, 1});
     EXPECT_EQ(s->value, 8);
     EXPECT_EQ(s->flags & SF_ASSIGNED, SF_ASSIGNED);
-    ASSERT_EQ(c.jumps.records.size(), 2u); // no label record
-    EXPECT_EQ(c.jumps.records[0].destination, 8);
-    EXPECT_EQ(c.jumps.records[1].destination, 8);
-    resolveJumps(c);
+    ASSERT_EQ(c.code.jumps.records.size(), 2u); // no label record
+    EXPECT_EQ(c.code.jumps.records[0].destination, 8);
+    EXPECT_EQ(c.code.jumps.records[1].destination, 8);
+    resolveJumps(c.code);
     EXPECT_EQ(listing(), "00000  INC\n"
                          "00001  JMPS 6\n"
                          "00003  JFS 6\n"
@@ -735,50 +745,50 @@ TEST_F(Labels, ForwardGotosWaitUnderOneIdentifier) {
 TEST_F(Labels, BackwardGotoJumpsToTheLabelRecord) {
     source("Top Next");
     fill(2);
-    defineLabel(c, "Top", 0, 3, 1);
+    defineLabel(c.code, c.syms, "Top", SourcePosition{0, 3, 1});
     Symbol* s = local("top");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->value, 2);
     EXPECT_EQ(s->flags & SF_ASSIGNED, SF_ASSIGNED);
-    ASSERT_EQ(c.jumps.records.size(), 1u);
-    EXPECT_EQ(c.jumps.records[0].origin, -1);
-    EXPECT_EQ(c.jumps.records[0].kind, kAddressKind);
-    EXPECT_TRUE(isTargeted(c, 2));
+    ASSERT_EQ(c.code.jumps.records.size(), 1u);
+    EXPECT_EQ(c.code.jumps.records[0].origin, -1);
+    EXPECT_EQ(c.code.jumps.records[0].kind, kAddressKind);
+    EXPECT_TRUE(isTargeted(c.code, 2));
     fill(1);
-    compileGoto(c, OP_JMP);
+    gotoLabel(OP_JMP);
     EXPECT_NE(s->flags & SF_USED, 0);
-    ASSERT_EQ(c.jumps.records.size(), 2u);
-    EXPECT_EQ(c.jumps.records[1].destination, 2);
-    resolveJumps(c);
+    ASSERT_EQ(c.code.jumps.records.size(), 2u);
+    EXPECT_EQ(c.code.jumps.records[1].destination, 2);
+    resolveJumps(c.code);
     EXPECT_EQ(codeFrom(3), (Bytes{0xD1, 0xFE}));
 }
 
 TEST_F(Labels, DuplicateLabelIsReportedAtItsPosition) {
     source("Next");
-    defineLabel(c, "Twice", 0, 3, 1);
+    defineLabel(c.code, c.syms, "Twice", SourcePosition{0, 3, 1});
     fill(1);
-    defineLabel(c, "twice", 0, 8, 5);
+    defineLabel(c.code, c.syms, "twice", SourcePosition{0, 8, 5});
     EXPECT_EQ(c.diag.errors, 1);
     EXPECT_NE(out.find("duplicate label 'twice'"), std::string::npos) << out;
     EXPECT_NE(out.find("(8,5)"), std::string::npos) << out;
     EXPECT_EQ(local("Twice")->value, 0);
-    EXPECT_EQ(c.jumps.records.size(), 1u);
+    EXPECT_EQ(c.code.jumps.records.size(), 1u);
 }
 
 TEST_F(Labels, LocalNonLabelIsATypeMismatch) {
     source("Count");
-    declare(c, "Count", 0, 1, 1, false).first->type = T_INT;
-    EXPECT_THROW(compileGoto(c, OP_JMP), FatalError);
+    declare(c.syms, "Count", SourcePosition{0, 1, 1}, false).first->type = T_INT;
+    EXPECT_THROW(gotoLabel(OP_JMP), FatalError);
     EXPECT_NE(out.find("type mismatch error"), std::string::npos) << out;
     out.clear();
-    EXPECT_THROW(defineLabel(c, "count", 0, 4, 1), FatalError);
+    EXPECT_THROW(defineLabel(c.code, c.syms, "count", SourcePosition{0, 4, 1}), FatalError);
     EXPECT_NE(out.find("type mismatch error"), std::string::npos) << out;
 }
 
 TEST_F(Labels, GlobalOfTheSameNameDoesNotCount) {
     source("Next");
-    declare(c, "Shared", 0, 1, 1, true).first->type = T_INT;
-    defineLabel(c, "Shared", 0, 2, 1);
+    declare(c.syms, "Shared", SourcePosition{0, 1, 1}, true).first->type = T_INT;
+    defineLabel(c.code, c.syms, "Shared", SourcePosition{0, 2, 1});
     ASSERT_NE(local("Shared"), nullptr);
     EXPECT_EQ(local("Shared")->cls, SC_LABEL);
     EXPECT_EQ(c.diag.errors, 0);
@@ -787,34 +797,34 @@ TEST_F(Labels, GlobalOfTheSameNameDoesNotCount) {
 // ---- Resolving addresses --------------------------------------------------------
 
 TEST_F(Codegen, AddressesArePatchedAsAbsoluteWords) {
-    emitOpcode(c, OP_CALL);
-    int id = addFixup(c, c.addresses, -1, c.code.length, kAddressKind);
-    emitCheckedWord(c, id);
-    emitOpcode(c, OP_MENU);
-    addFixup(c, c.addresses, 0x1234, c.code.length, kAddressKind);
-    emitCheckedWord(c, 0);
-    placeTarget(c.addresses, 0x0305, id);
-    resolveAddresses(c);
+    emitOpcode(c.code, OP_CALL);
+    int id = addFixup(c.code, c.code.addresses, -1, c.code.length, kAddressKind);
+    emitCheckedWord(c.code, id);
+    emitOpcode(c.code, OP_MENU);
+    addFixup(c.code, c.code.addresses, 0x1234, c.code.length, kAddressKind);
+    emitCheckedWord(c.code, 0);
+    placeTarget(c.code.addresses, 0x0305, id);
+    resolveAddresses(c.code);
     EXPECT_EQ(code(), (Bytes{0x99, 0x05, 0x03, 0xF6, 0x34, 0x12}));
     EXPECT_EQ(c.diag.errors, 0);
 }
 
 TEST_F(Codegen, AddressBeyondTheCodeIsUndefined) {
-    emitOpcode(c, OP_CALL);
-    emitWord(c, 0);
-    addFixup(c, c.addresses, 9, 2, kAddressKind); // its word would end past the code
-    resolveAddresses(c);
+    emitOpcode(c.code, OP_CALL);
+    emitWord(c.code, 0);
+    addFixup(c.code, c.code.addresses, 9, 2, kAddressKind); // its word would end past the code
+    resolveAddresses(c.code);
     EXPECT_EQ(c.diag.errors, 1);
     EXPECT_NE(out.find("Undefined Fixup  Origin: 2   Destination: 9"), std::string::npos) << out;
     EXPECT_EQ(code(), (Bytes{0x99, 0x00, 0x00}));
 }
 
 TEST_F(Codegen, AddressResolutionIsSkippedAfterAnError) {
-    emitOpcode(c, OP_CALL);
-    addFixup(c, c.addresses, 9, 1, kAddressKind);
-    emitWord(c, 0);
+    emitOpcode(c.code, OP_CALL);
+    addFixup(c.code, c.code.addresses, 9, 1, kAddressKind);
+    emitWord(c.code, 0);
     c.diag.errors = 1;
-    resolveAddresses(c);
+    resolveAddresses(c.code);
     EXPECT_EQ(code(), (Bytes{0x99, 0x00, 0x00}));
 }
 
@@ -868,13 +878,13 @@ TEST(Instructions, LengthAndText) {
         SCOPED_TRACE(k.text);
         const int n = static_cast<int>(k.bytes.size());
         EXPECT_EQ(instructionLength(k.bytes.data(), n), k.length);
-        EXPECT_EQ(disassembleInstruction(k.bytes.data(), n, k.position), k.text);
+        EXPECT_EQ(disassembleInstruction(k.bytes.data(), n, k.position, commandName), k.text);
     }
 }
 
 TEST(Instructions, ListingShowsUndecodableBytesAsData) {
     const Bytes code = {0x9D, 0x94, 0xF8, 0x12, 0xA7, 0x01};
-    EXPECT_EQ(disassembleCode(code.data(), static_cast<int>(code.size()), 100),
+    EXPECT_EQ(disassembleCode(code.data(), static_cast<int>(code.size()), 100, commandName),
               "00100  PUSH\n"
               "00101  DB 0x94\n"
               "00102  CMD 0x112 Write\n"

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/compiler.h"
+#include "codegen/fixups.h"
 #include "driver/session.h"
+#include "expr/compiler.h"
 #include "output/byte_writer.h"
 #include "output/macro_file.h"
 
@@ -43,15 +44,22 @@ struct DebugInfoTest : ::testing::Test {
     std::vector<std::unique_ptr<Symbol>> variables;
 
     DebugInfoTest() {
-        c.console.capture = &out;
-        c.console.quiet = true;
+        c.diag.console.capture = &out;
+        c.diag.console.quiet = true;
         initialiseSession(c);
-        c.opt.debugInfo = true;
+        debugInfo(true);
+    }
+
+    // Option -v, as the records see it.
+    void debugInfo(bool on) {
+        c.files.debug.enabled = on;
+        c.syms.debug.enabled = on;
+        c.code.debugLines.enabled = on;
     }
 
     Symbol& procedure(const std::string& name, int number, int flags, int value, int end, int type,
                       int file) {
-        Symbol& s = *declare(c, name, 0, 1, 1, true).first;
+        Symbol& s = *declare(c.syms, name, SourcePosition{0, 1, 1}, true).first;
         s.cls = SC_PROC;
         s.debugIndex = number;
         s.flags = flags;
@@ -75,13 +83,12 @@ struct DebugInfoTest : ::testing::Test {
     // A source opened as the file table does it: the debugger writer hears
     // of it first, then the file gets the next source file number.
     void open(const std::string& path) {
-        debugSourceOpened(c, path);
+        debugSourceOpened(c.files, path);
         ++c.files.fileCounter;
     }
     void line(int offset, int number) {
         c.code.length = offset;
-        c.lex.token.line = number;
-        addLineRecord(c);
+        addLineRecord(c.code, c.files.debug.current, number);
     }
     std::vector<std::string> records() const {
         ByteWriter w;
@@ -94,9 +101,9 @@ TEST_F(DebugInfoTest, RecordsInTheirOrderAndFormats) {
     open("/nonexistent-xq32/main");
     open("/nonexistent-xq32/inc.h");
     line(0x10, 7);
-    debugSourceClosed(c);
+    debugSourceClosed(c.files);
     line(0x20, 12);
-    shiftDebugLines(c, -3, 0x10); // only records after the position move
+    shiftFixups(c.code, c.code.jumps, -3, 0x10); // only records after the position move
 
     procedure("Alpha", 1, SF_DEFINED_ROUTINE, 0, 0x0F, 0, 0);
     procedure("Beta", 2, 0x9A, 0x100, 0, 0, 0); // a binary routine: left out
@@ -104,24 +111,24 @@ TEST_F(DebugInfoTest, RecordsInTheirOrderAndFormats) {
     procedure("Delta", 3, 0, -1, 0, 0, 0); // forward only, no code: left out
     c.syms.debugIndex = 3;                 // advanced after each of the two bodies
 
-    countDebugParameters(c, 1);
-    countDebugVariable(c, false);
-    countDebugVariable(c, false);
-    countDebugVariable(c, true);
-    countDebugVariable(c, true);
+    countDebugParameters(c.syms, 1);
+    countDebugVariable(c.syms, false);
+    countDebugVariable(c.syms, false);
+    countDebugVariable(c.syms, true);
+    countDebugVariable(c.syms, true);
 
-    recordDebugVariable(c, variable("i", -8, 0x12, 0, 0), 1);
-    recordDebugVariable(c, variable("s", -0x108, 0x28, 255, 0), 1);
-    recordDebugVariable(c, variable("n", 12, 0x12, 0, 1), 2);
-    recordDebugVariable(c, variable("g", 0x40, 0x12, 0, 0), 0);
+    recordDebugVariable(c.syms, variable("i", -8, 0x12, 0, 0), 1);
+    recordDebugVariable(c.syms, variable("s", -0x108, 0x28, 255, 0), 1);
+    recordDebugVariable(c.syms, variable("n", 12, 0x12, 0, 1), 2);
+    recordDebugVariable(c.syms, variable("g", 0x40, 0x12, 0, 0), 0);
     Symbol& regs = variable("regs", 0x44, T_REGISTER, 40, 0);
-    Symbol& ax = *declareMember(c, regs, "ax");
+    Symbol& ax = *declareMember(c.syms, regs, "ax");
     ax.value = 0x48;
     ax.fileNumber = 0;
-    recordDebugVariable(c, ax, 0);
-    recordDebugVariable(c, variable(std::string(70, 'v'), 0x4C, 0x12, 0, 0), 0);
-    endDebugVariables(c);
-    recordDebugVariable(c, variable("after", 0, 0x12, 0, 1), 0); // behind the closing record
+    recordDebugVariable(c.syms, ax, 0);
+    recordDebugVariable(c.syms, variable(std::string(70, 'v'), 0x4C, 0x12, 0, 0), 0);
+    endDebugVariables(c.syms);
+    recordDebugVariable(c.syms, variable("after", 0, 0x12, 0, 1), 0); // behind the closing record
 
     const std::vector<std::string> expected = {
         // procedures, locals and parameters, globals, lines, files
@@ -158,36 +165,36 @@ TEST_F(DebugInfoTest, FieldsOverflowIntoAsterisks) {
 TEST_F(DebugInfoTest, SourceFileNumbersBecomeDebugFileNumbers) {
     open("/nonexistent-xq32/main");
     open("/nonexistent-xq32/a");
-    debugSourceClosed(c);
+    debugSourceClosed(c.files);
     open("/nonexistent-xq32/a"); // opened again: a new number
     const int expected[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {-1, 0}};
     for (const auto& [source, debug] : expected)
-        EXPECT_EQ(debugFileNumber(c.output.debug, source), debug) << source;
+        EXPECT_EQ(debugFileNumber(c.files.debug, source), debug) << source;
 }
 
 TEST_F(DebugInfoTest, NothingIsKeptWithoutOptionV) {
-    c.opt.debugInfo = false;
-    debugSourceOpened(c, "/nonexistent-xq32/main");
+    debugInfo(false);
+    debugSourceOpened(c.files, "/nonexistent-xq32/main");
     line(4, 2);
-    countDebugVariable(c, true);
-    recordDebugVariable(c, variable("g", 0, 0x12, 0, 1), 0);
-    endDebugVariables(c);
-    EXPECT_TRUE(c.output.debug.files.empty());
-    EXPECT_TRUE(c.output.debug.lines.empty());
-    EXPECT_TRUE(c.output.debug.variables.empty());
-    EXPECT_EQ(c.output.debug.globalCount, 0);
+    countDebugVariable(c.syms, true);
+    recordDebugVariable(c.syms, variable("g", 0, 0x12, 0, 1), 0);
+    endDebugVariables(c.syms);
+    EXPECT_TRUE(c.files.debug.records.empty());
+    EXPECT_TRUE(c.code.debugLines.records.empty());
+    EXPECT_TRUE(c.syms.debug.records.empty());
+    EXPECT_EQ(c.syms.debug.globalCount, 0);
 }
 
 TEST_F(DebugInfoTest, NoVariableRecordsInsideForwardOrRoutineBlocks) {
     c.syms.forwardDeclaration = true;
-    recordDebugVariable(c, variable("a", 0, 0x12, 0, 1), 1);
+    recordDebugVariable(c.syms, variable("a", 0, 0x12, 0, 1), 1);
     c.syms.forwardDeclaration = false;
     c.syms.routineDeclaration = true;
-    recordDebugVariable(c, variable("b", 0, 0x12, 0, 1), 1);
+    recordDebugVariable(c.syms, variable("b", 0, 0x12, 0, 1), 1);
     c.syms.routineDeclaration = false;
-    recordDebugVariable(c, variable("c", 0, 0x12, 0, 1), 1);
-    ASSERT_EQ(c.output.debug.variables.size(), 1u);
-    EXPECT_EQ(c.output.debug.variables[0].name, "c");
+    recordDebugVariable(c.syms, variable("c", 0, 0x12, 0, 1), 1);
+    ASSERT_EQ(c.syms.debug.records.size(), 1u);
+    EXPECT_EQ(c.syms.debug.records[0].name, "c");
 }
 
 TEST_F(DebugInfoTest, FileNumbersFollowTheIncludeStack) {
@@ -201,15 +208,15 @@ TEST_F(DebugInfoTest, FileNumbersFollowTheIncludeStack) {
         if (s.open)
             open("/nonexistent-xq32/f");
         else
-            debugSourceClosed(c);
-        EXPECT_EQ(currentDebugFile(c), s.current);
+            debugSourceClosed(c.files);
+        EXPECT_EQ(c.files.debug.current, s.current);
     }
-    EXPECT_EQ(c.output.debug.files.size(), 4u);
+    EXPECT_EQ(c.files.debug.records.size(), 4u);
 }
 
 TEST_F(DebugInfoTest, LongRecordIsCutTo255Characters) {
     std::string path = "/nonexistent-xq32/" + std::string(300, 'a');
-    debugSourceOpened(c, path);
+    debugSourceOpened(c.files, path);
     ByteWriter w;
     appendDebugInfo(c, w);
     const Bytes& b = w.bytes();

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/compiler.h"
 #include "driver/session.h"
+#include "expr/compiler.h"
+#include "output/image.h"
 #include "output/macro_file.h"
 #include "output/packed_text.h"
 #include "output/unpack.h"
@@ -73,15 +74,16 @@ struct Sample {
     std::string console;
     Bytes file;
     size_t codeEnd = 0; // where the debugger block begins
+    CompiledImage image;
 
     Sample(bool debug, bool config) {
-        c.console.capture = &console;
-        c.console.quiet = true;
+        c.diag.console.capture = &console;
+        c.diag.console.quiet = true;
         initialiseSession(c);
         c.dollar.first = "hello";
         c.dollar.later = {"second", "third \"quoted\""};
-        c.output.keyArea = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-        c.output.configCompiled = config;
+        c.ui.keyArea = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+        c.ui.configCompiled = config;
         c.code.bytes = {
             0xA6, 0x0E,                        // LDLITBYTE 14
             0xD0, 0x03, 0x00,                  // JF to 6
@@ -96,26 +98,22 @@ struct Sample {
         Symbol& main = *c.syms.specialRoutines[0];
         main.flags |= SF_DEFINED_ROUTINE;
         main.value = 0;
-        Symbol& p = *declare(c, "Pub", 0, 1, 1, true).first;
+        Symbol& p = *declare(c.syms, "Pub", SourcePosition{0, 1, 1}, true).first;
         p.cls = SC_PROC;
         p.flags = SF_PUBLIC | SF_PROTECTED | SF_DEFINED_ROUTINE;
         p.value = 6;
         c.opt.debugInfo = debug;
+        c.files.debug.enabled = c.syms.debug.enabled = c.code.debugLines.enabled = debug;
         if (debug) {
-            debugSourceOpened(c, "/nonexistent-xq32/x");
+            debugSourceOpened(c.files, "/nonexistent-xq32/x");
             c.code.length = 0;
-            c.lex.token.line = 7;
-            addLineRecord(c);
+            addLineRecord(c.code, c.files.debug.current, 7);
             c.code.length = static_cast<int>(c.code.bytes.size());
         }
-        c.output.anyCode = true;
-        buildPublicTable(c);
-        fillEntryTables(c);
-        computeSectionTable(c, false);
-        file = macroFileImage(c);
-        ByteWriter block;
-        if (debug) appendDebugInfo(c, block);
-        codeEnd = file.size() - block.size();
+        c.code.anyCode = true;
+        image = buildImage(c, buildPublicTable(c));
+        file = macroFileBytes(image);
+        codeEnd = file.size() - image.debugBlock.size();
     }
 };
 
@@ -178,7 +176,7 @@ TEST(Disassembler, ConfigAreaForm) {
         EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
     EXPECT_EQ(out.find("\npublics:"), std::string::npos);
     // The dollar text is there, but the header does not say how it splits.
-    size_t dollar = 5 + packedDollarText(sample.c).size();
+    size_t dollar = 5 + sample.image.packedDollar.size();
     EXPECT_TRUE(hasLine(out, "dollar unrecorded: " + std::to_string(dollar) + " bytes")) << out;
 }
 

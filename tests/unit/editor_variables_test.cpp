@@ -1,4 +1,4 @@
-#include "install/editor_variables.h"
+#include "builtins/editor_variables.h"
 
 #include <gtest/gtest.h>
 

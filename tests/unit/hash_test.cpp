@@ -1,4 +1,4 @@
-#include "symtab/hash.h"
+#include "source/hash.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,9 @@ namespace {
 using test::CapturedCompiler;
 using test::ScratchDir;
 
+// Where an #include directive stands in the tests that open includes.
+constexpr SourcePosition kIncludeAt{0, 1, 1};
+
 struct Tok {
     int kind;
     std::string text;
@@ -25,9 +28,9 @@ std::vector<Tok> tokens(CapturedCompiler& cc, const ScratchDir& dir, const std::
     std::string path = dir.write("t.s", source);
     std::vector<Tok> out;
     try {
-        openSource(*cc, 0, 0, -1, path);
+        openSource(cc->lex, nullptr, path);
         for (;;) {
-            int kind = nextToken(*cc);
+            int kind = nextToken(cc->lex);
             const Token& t = cc->lex.token;
             out.push_back(
                 {kind, t.text.substr(0, static_cast<size_t>(t.length)), t.line, t.column, t.value});
@@ -132,22 +135,22 @@ TEST(Lexer, ReadKeyName) {
     CapturedCompiler cc;
     ScratchDir dir;
     std::string path = dir.write("k.s", "<Ctrl A> x <F1> <=y>\n<>>\n<open");
-    openSource(*cc, 0, 0, -1, path);
-    EXPECT_EQ(nextToken(*cc), TK_KEY);
-    readKeyName(*cc);
+    openSource(cc->lex, nullptr, path);
+    EXPECT_EQ(nextToken(cc->lex), TK_KEY);
+    readKeyName(cc->lex);
     EXPECT_EQ(cc->lex.token.text, "Ctrl A");
-    EXPECT_EQ(nextToken(*cc), TK_IDENT);
-    EXPECT_EQ(nextToken(*cc), TK_LT);
-    readKeyName(*cc);
+    EXPECT_EQ(nextToken(cc->lex), TK_IDENT);
+    EXPECT_EQ(nextToken(cc->lex), TK_LT);
+    readKeyName(cc->lex);
     EXPECT_EQ(cc->lex.token.text, "F1");
-    EXPECT_EQ(nextToken(*cc), TK_LE);
-    readKeyName(*cc);
+    EXPECT_EQ(nextToken(cc->lex), TK_LE);
+    readKeyName(cc->lex);
     EXPECT_EQ(cc->lex.token.text, "=y");
-    EXPECT_EQ(nextToken(*cc), TK_KEY); // at a line start the text may begin with ">"
-    readKeyName(*cc);
+    EXPECT_EQ(nextToken(cc->lex), TK_KEY); // at a line start the text may begin with ">"
+    readKeyName(cc->lex);
     EXPECT_EQ(cc->lex.token.text, ">");
-    EXPECT_EQ(nextToken(*cc), TK_KEY);
-    EXPECT_THROW(readKeyName(*cc), FatalError);
+    EXPECT_EQ(nextToken(cc->lex), TK_KEY);
+    EXPECT_THROW(readKeyName(cc->lex), FatalError);
     EXPECT_NE(cc.output.find("Key not closed"), std::string::npos);
 }
 
@@ -165,14 +168,14 @@ TEST(Lexer, PushBackDeliversOneThenTheSavedToken) {
     CapturedCompiler cc;
     ScratchDir dir;
     std::string path = dir.write("p.s", "] z");
-    openSource(*cc, 0, 0, -1, path);
-    nextToken(*cc);
-    pushBackToken(*cc);
-    EXPECT_EQ(nextToken(*cc), TK_NUMBER);
+    openSource(cc->lex, nullptr, path);
+    nextToken(cc->lex);
+    pushBackToken(cc->lex);
+    EXPECT_EQ(nextToken(cc->lex), TK_NUMBER);
     EXPECT_EQ(cc->lex.token.value, 1);
     EXPECT_EQ(cc->lex.token.length, 0);
-    EXPECT_EQ(nextToken(*cc), TK_RBRACKET);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT);
+    EXPECT_EQ(nextToken(cc->lex), TK_RBRACKET);
+    EXPECT_EQ(nextToken(cc->lex), TK_IDENT);
 }
 
 TEST(Lexer, StringTooLongOrUnterminated) {
@@ -209,12 +212,12 @@ TEST(Lexer, CommentAndStringContinueFromAnInclude) {
     ScratchDir dir;
     std::string inc = dir.write("inc.s", "x /* open");
     std::string main = dir.write("main.s", "a\nb */ y");
-    openSource(*cc, 0, 0, -1, main);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT); // a
-    openSource(*cc, 1, 1, 0, inc);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT); // x, in the include
+    openSource(cc->lex, nullptr, main);
+    EXPECT_EQ(nextToken(cc->lex), TK_IDENT); // a
+    openSource(cc->lex, &kIncludeAt, inc);
+    EXPECT_EQ(nextToken(cc->lex), TK_IDENT); // x, in the include
     EXPECT_EQ(cc->lex.token.file, 1);
-    EXPECT_EQ(nextToken(*cc), TK_IDENT); // the comment ran on into the includer
+    EXPECT_EQ(nextToken(cc->lex), TK_IDENT); // the comment ran on into the includer
     EXPECT_EQ(cc->lex.token.text, "y");
     EXPECT_EQ(cc->lex.token.file, 0);
     EXPECT_EQ(cc->files.names.size(), 2u);
@@ -222,12 +225,12 @@ TEST(Lexer, CommentAndStringContinueFromAnInclude) {
     CapturedCompiler str;
     std::string inc2 = dir.write("inc2.s", "'abc");
     std::string main2 = dir.write("main2.s", "a def' z");
-    openSource(*str, 0, 0, -1, main2);
-    nextToken(*str);
-    openSource(*str, 1, 1, 0, inc2);
-    EXPECT_EQ(nextToken(*str), TK_STRING_LIT);
+    openSource(str->lex, nullptr, main2);
+    nextToken(str->lex);
+    openSource(str->lex, &kIncludeAt, inc2);
+    EXPECT_EQ(nextToken(str->lex), TK_STRING_LIT);
     EXPECT_EQ(str->lex.token.text, "abc def");
-    EXPECT_EQ(nextToken(*str), TK_IDENT);
+    EXPECT_EQ(nextToken(str->lex), TK_IDENT);
 }
 
 TEST(Lexer, MainSourceEndingInsideAStringIsAnIncludeError) {
@@ -243,11 +246,11 @@ TEST(Lexer, TenthSourceFileIsTooManyFilesOpen) {
     CapturedCompiler cc;
     ScratchDir dir;
     std::string path = dir.write("n.s", "x");
-    openSource(*cc, 0, 0, -1, path);
+    openSource(cc->lex, nullptr, path);
     for (int i = 0; i < 8; ++i)
-        openSource(*cc, 1, 1, 0, path);
+        openSource(cc->lex, &kIncludeAt, path);
     EXPECT_EQ(cc->files.sourceDepth, 9);
-    EXPECT_THROW(openSource(*cc, 1, 1, 0, path), FatalError);
+    EXPECT_THROW(openSource(cc->lex, &kIncludeAt, path), FatalError);
     EXPECT_NE(cc.output.find("Too many files open"), std::string::npos);
 }
 

@@ -1,3 +1,4 @@
+#include "output/image.h"
 #include "output/macro_file.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/compiler.h"
 #include "driver/session.h"
+#include "expr/compiler.h"
 #include "output/unpack.h"
 
 namespace xq32 {
@@ -57,13 +58,13 @@ struct MacroFile : ::testing::Test {
     std::string out;
 
     MacroFile() {
-        c.console.capture = &out;
-        c.console.quiet = true;
+        c.diag.console.capture = &out;
+        c.diag.console.quiet = true;
         initialiseSession(c);
     }
 
     Symbol& procedure(const std::string& name, int flags, int32_t value) {
-        Symbol* s = declare(c, name, 0, 1, 1, true).first;
+        Symbol* s = declare(c.syms, name, SourcePosition{0, 1, 1}, true).first;
         s->cls = SC_PROC;
         s->flags = flags;
         s->value = value;
@@ -75,11 +76,19 @@ struct MacroFile : ::testing::Test {
         s.value = value;
         return s;
     }
-    const Bytes& table() const { return c.output.publicTable.bytes(); }
+    const Bytes& table() const { return publics; }
+    // The public table as the post-pass builds it.
+    void buildPublics() { publics = buildPublicTable(c); }
+    Bytes publics;
 };
 
+// The entry count in a public table's head.
+int publicCount(const Bytes& table) {
+    return table[2] | table[3] << 8;
+}
+
 TEST_F(MacroFile, PublicTableListsPublicsInNameOrderAfterMain) {
-    c.output.anyCode = true;
+    c.code.anyCode = true;
     defineMain(0x30).flags |= SF_PUBLIC; // Main never gets an entry of its own
     procedure("b", SF_PUBLIC | SF_DEFINED_ROUTINE, 0x10);
     procedure("Zeta", SF_PUBLIC | SF_PROTECTED | SF_DEFINED_ROUTINE, 0x20);
@@ -87,14 +96,14 @@ TEST_F(MacroFile, PublicTableListsPublicsInNameOrderAfterMain) {
     procedure("a", SF_PUBLIC | SF_DEFINED_ROUTINE, 0x12345);
     procedure("ab", SF_PUBLIC | SF_DEFINED_ROUTINE, 0x50);
     procedure("A_", SF_PUBLIC | SF_DEFINED_ROUTINE, 0x60);
-    buildPublicTable(c);
+    buildPublics();
     std::vector<PublicEntry> expected = {
         {PK_MAIN, 0x30, "++main++"}, {PK_PUBLIC, 0x2345, "a"}, // the low 16 bits of the offset
         {PK_PUBLIC, 0x50, "ab"}, // "AB" < "A_" once both are upper case
         {PK_PUBLIC, 0x60, "A_"},     {PK_PUBLIC, 0x10, "b"},   {PK_PROTECTED, 0x20, "Zeta"},
     };
     EXPECT_EQ(entriesOf(table()), expected);
-    EXPECT_EQ(c.output.publicCount, 6);
+    EXPECT_EQ(publicCount(table()), 6);
 }
 
 TEST_F(MacroFile, MainEntryOnlyWhenThereIsCode) {
@@ -113,30 +122,29 @@ TEST_F(MacroFile, MainEntryOnlyWhenThereIsCode) {
     };
     for (const Case& k : cases) {
         Compiler fresh;
-        fresh.console.capture = &out;
+        fresh.diag.console.capture = &out;
         initialiseSession(fresh);
-        fresh.output.anyCode = k.anyCode;
+        fresh.code.anyCode = k.anyCode;
         fresh.code.length = k.codeLength;
         if (k.mainValue >= 0) {
             fresh.syms.specialRoutines[0]->flags |= SF_DEFINED_ROUTINE;
             fresh.syms.specialRoutines[0]->value = k.mainValue;
         }
-        buildPublicTable(fresh);
-        EXPECT_EQ(entriesOf(fresh.output.publicTable.bytes()), k.expected)
+        EXPECT_EQ(entriesOf(buildPublicTable(fresh)), k.expected)
             << "anyCode " << k.anyCode << " length " << k.codeLength;
     }
 }
 
 TEST_F(MacroFile, EmptyPublicTableIsItsHead) {
-    buildPublicTable(c);
+    buildPublics();
     EXPECT_EQ(table(), (Bytes{4, 0, 0, 0}));
 }
 
 TEST_F(MacroFile, NothingIsRecordedUnderCOutput) {
     c.opt.cOutput = true;
-    c.output.anyCode = true;
+    c.code.anyCode = true;
     procedure("p", SF_PUBLIC | SF_DEFINED_ROUTINE, 0);
-    buildPublicTable(c);
+    buildPublics();
     EXPECT_EQ(table(), (Bytes{4, 0, 0, 0}));
 }
 
@@ -150,23 +158,25 @@ TEST_F(MacroFile, TableMayNotReach8000Bytes) {
     for (Case k : {Case{31, true}, Case{32, false}}) {
         Compiler fresh;
         std::string console;
-        fresh.console.capture = &console;
-        fresh.console.quiet = true;
+        fresh.diag.console.capture = &console;
+        fresh.diag.console.quiet = true;
         initialiseSession(fresh);
         for (int i = 0; i < 159; ++i) {
             std::string name = "p" + std::to_string(1000 + i);
             name.resize(36, 'x');
-            Symbol* s = declare(fresh, name, 0, 1, 1, true).first;
+            Symbol* s = declare(fresh.syms, name, SourcePosition{0, 1, 1}, true).first;
             s->cls = SC_PROC;
             s->flags = SF_PUBLIC | SF_DEFINED_ROUTINE;
         }
-        Symbol* last = declare(fresh, std::string(k.lastNameLength, 'z'), 0, 1, 1, true).first;
+        Symbol* last =
+            declare(fresh.syms, std::string(k.lastNameLength, 'z'), SourcePosition{0, 1, 1}, true)
+                .first;
         last->cls = SC_PROC;
         last->flags = SF_PUBLIC | SF_DEFINED_ROUTINE;
         if (k.fits) {
-            buildPublicTable(fresh);
-            EXPECT_EQ(fresh.output.publicTable.size(), 7999u);
-            EXPECT_EQ(fresh.output.publicCount, 160);
+            const Bytes t = buildPublicTable(fresh);
+            EXPECT_EQ(t.size(), 7999u);
+            EXPECT_EQ(publicCount(t), 160);
         } else {
             EXPECT_THROW(buildPublicTable(fresh), FatalError);
             EXPECT_NE(console.find("2315"), std::string::npos) << console;
@@ -181,34 +191,28 @@ TEST_F(MacroFile, EntryTablesTakeTheSpecialRoutines) {
     menu.flags |= SF_DEFINED_ROUTINE;
     menu.value = 0x40;
     c.syms.specialRoutines[2]->value = -7; // a forward reference never resolved
-    fillEntryTables(c);
+    const CompiledImage image = buildImage(c, buildPublicTable(c));
     const std::array<uint32_t, 4> expected = {0x1234, kNoEntry, kNoEntry, 0x40};
-    EXPECT_EQ(c.output.header.entries, expected);
-    EXPECT_EQ(c.output.config.entries, expected);
+    EXPECT_EQ(image.header.entries, expected);
+    EXPECT_EQ(image.config.entries, expected);
 }
 
 TEST_F(MacroFile, SectionTable) {
     struct Case {
         size_t keyArea;
         int code;
-        bool burnIn, pad;
+        bool pad;
         uint16_t keys, publicsOffset, codeOffset;
     };
     const Case cases[] = {
-        {0, 0, false, false, 0, 0, 4},
-        {10, 7, false, false, 0, 0, 4}, // the empty global table counts as nothing
-        {11, 7, false, false, 11, 11, 15},
-        {11, 7, false, true, 11, 11, 15}, // padding only under burn-in
-        {11, 7, true, true, 11, 11, 16},
-        {12, 7, true, true, 12, 12, 16},  // already on a multiple of 16
-        {11, 7, true, false, 11, 11, 15}, // and only when asked for
+        {0, 0, false, 0, 0, 4},
+        {10, 7, false, 0, 0, 4}, // the empty global table counts as nothing
+        {11, 7, false, 11, 11, 15},
+        {11, 7, true, 11, 11, 16},
+        {12, 7, true, 12, 12, 16}, // already on a multiple of 16
     };
     for (const Case& k : cases) {
-        c.output.keyArea.assign(k.keyArea, 0);
-        c.code.length = k.code;
-        c.opt.burnIn = k.burnIn;
-        computeSectionTable(c, k.pad);
-        const auto& s = c.output.header.sections;
+        const auto s = sectionTable(k.keyArea, 4, static_cast<size_t>(k.code), k.pad);
         EXPECT_EQ(s[SEC_KEYS].size, k.keys);
         EXPECT_EQ(s[SEC_KEYS].offset, 0);
         EXPECT_EQ(s[SEC_PUBLICS].size, 4);
@@ -220,11 +224,11 @@ TEST_F(MacroFile, SectionTable) {
 }
 
 TEST_F(MacroFile, HeadersWidenOffsetsDifferently) {
-    c.output.keyArea.assign(0x9000, 0);
-    computeSectionTable(c, false);
+    c.ui.keyArea.assign(0x9000, 0);
+    const CompiledImage image = buildImage(c, buildPublicTable(c));
     ByteWriter macro, config;
-    putMacroHeader(macro, c.output.header);
-    putConfigArea(config, c.output.config);
+    putMacroHeader(macro, image.header);
+    putConfigArea(config, image.config);
     ASSERT_EQ(macro.size(), kMacroHeaderSize);
     ASSERT_EQ(config.size(), kConfigAreaSize);
     EXPECT_EQ(dword(macro.bytes(), 34), 0xFFFF9000u);  // section 1 offset, with sign
@@ -272,16 +276,15 @@ TEST_F(MacroFile, ConfigAreaLayout) {
 TEST_F(MacroFile, ImageInMacroHeaderForm) {
     c.dollar.first = "first";
     c.dollar.later = {"second", "third"};
-    c.output.keyArea = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    c.ui.keyArea = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     c.code.bytes = {0xA6, 0x0E, 0x97};
     c.code.length = 3;
     defineMain(0);
-    c.output.anyCode = true;
-    buildPublicTable(c);
-    fillEntryTables(c);
-    computeSectionTable(c, false);
-    Bytes image = macroFileImage(c);
-    Bytes packed = packedDollarText(c);
+    c.code.anyCode = true;
+    buildPublics();
+    const CompiledImage compiled = buildImage(c, publics);
+    Bytes image = macroFileBytes(compiled);
+    Bytes packed = compiled.packedDollar;
     UnpackResult lines = unpackLines(packed);
     ASSERT_TRUE(lines.ok);
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"second", "third"}));
@@ -307,15 +310,13 @@ TEST_F(MacroFile, ImageInMacroHeaderForm) {
 }
 
 TEST_F(MacroFile, ImageInConfigAreaFormHasNoPublicTable) {
-    c.output.configCompiled = true;
-    c.output.keyArea.assign(10, 0xEE); // the empty global table: not written
+    c.ui.configCompiled = true;
+    c.ui.keyArea.assign(10, 0xEE); // the empty global table: not written
     c.code.bytes = {0x97};
     c.code.length = 1;
-    c.output.anyCode = true;
-    buildPublicTable(c);
-    fillEntryTables(c);
-    computeSectionTable(c, false);
-    Bytes image = macroFileImage(c);
+    c.code.anyCode = true;
+    buildPublics();
+    Bytes image = macroFileBytes(buildImage(c, publics));
     ASSERT_EQ(image.size(), kConfigAreaSize + 1);
     EXPECT_EQ(image[9], FT_CONFIG);
     EXPECT_EQ(word(image, 26), 0);
@@ -326,7 +327,7 @@ TEST_F(MacroFile, ImageInConfigAreaFormHasNoPublicTable) {
 
 TEST_F(MacroFile, LaterDollarLinesAreCutTo255Bytes) {
     c.dollar.later = {std::string(300, 'x'), "y"};
-    UnpackResult lines = unpackLines(packedDollarText(c));
+    UnpackResult lines = unpackLines(buildImage(c, buildPublicTable(c)).packedDollar);
     ASSERT_TRUE(lines.ok) << lines.error;
     EXPECT_EQ(lines.lines, (std::vector<std::string>{std::string(255, 'x'), "y"}));
 }

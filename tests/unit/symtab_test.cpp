@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "builtins/catalogue.h"
+#include "builtins/editor_variables.h"
 #include "codegen/fixups.h"
-#include "driver/compiler.h"
+#include "decl/procedures.h"
 #include "driver/session.h"
-#include "install/editor_variables.h"
+#include "expr/compiler.h"
+#include "expr/expressions.h"
 #include "source/files.h"
 #include "source/lexer.h"
 #include "symtab/predefined.h"
@@ -22,6 +24,12 @@
 
 namespace xq32 {
 namespace {
+
+// The catalogue indexes alone, without the predefined names.
+void buildIndexes(Compiler& c) {
+    c.syms.builtinIndex = buildCatalogueIndex(builtinCatalogue());
+    c.syms.variableIndex = buildCatalogueIndex(editorVariables());
+}
 
 // True when one line of `text` holds every one of `parts`.
 bool hasLine(const std::string& text, std::initializer_list<std::string_view> parts) {
@@ -47,18 +55,18 @@ struct SymtabTest : ::testing::Test {
     xq32::test::ScratchDir scratch; // files of this test only
 
     SymtabTest() {
-        c.console.capture = &out;
-        c.console.quiet = true;
+        c.diag.console.capture = &out;
+        c.diag.console.quiet = true;
     }
 
     // Opens `text` as the main source and reads its first token.
     void source(const std::string& text) {
-        openSource(c, 0, 0, -1, scratch.write("source.s", text));
-        nextToken(c);
+        openSource(c.lex, nullptr, scratch.write("source.s", text));
+        nextToken(c.lex);
     }
 
     Symbol* local(const char* name, int cls, int type, int flags, int line = 1, int column = 1) {
-        Symbol* s = declare(c, name, 0, line, column, false).first;
+        Symbol* s = declare(c.syms, name, SourcePosition{0, line, column}, false).first;
         s->cls = cls;
         s->type = type;
         s->flags = flags;
@@ -112,7 +120,8 @@ TEST_F(SymtabTest, TreesKeepDeclarationOrderAndSortByName) {
     const std::vector<std::string> names = {"Mango",    "apple", "_hidden", "Zebra",     "a1",
                                             "APPLEPIE", "b",     "A_b",     "\xe9t\xe9", "ab"};
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_FALSE(declare(c, names[i], 0, 1, static_cast<int>(i), true).second);
+        EXPECT_FALSE(
+            declare(c.syms, names[i], SourcePosition{0, 1, static_cast<int>(i)}, true).second);
 
     EXPECT_EQ(declarationOrder(c.syms.global), names);
     EXPECT_EQ(c.syms.global.last->name, names.back());
@@ -130,38 +139,38 @@ TEST_F(SymtabTest, TreesKeepDeclarationOrderAndSortByName) {
         std::string upper = name;
         for (char& ch : upper)
             if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-        const Symbol* s = findInTree(c, c.syms.global, upper);
+        const Symbol* s = findInTree(c.syms, c.syms.global, upper);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->name, name);
     }
     for (const char* missing : {"appl", "applepies", "a", "_", "zz", ""})
-        EXPECT_EQ(findInTree(c, c.syms.global, missing), nullptr) << missing;
+        EXPECT_EQ(findInTree(c.syms, c.syms.global, missing), nullptr) << missing;
 }
 
 TEST_F(SymtabTest, DeclareFillsTheNewSymbol) {
-    Symbol* s = declare(c, "Total", 0, 12, 7, true).first;
+    Symbol* s = declare(c.syms, "Total", SourcePosition{0, 12, 7}, true).first;
     EXPECT_EQ(s->value, -1);
     EXPECT_EQ(s->flags, 0);
     EXPECT_EQ(s->global, 1);
     EXPECT_EQ(s->declLine, 12);
     EXPECT_EQ(s->declColumn, 7);
     EXPECT_EQ(s->name, "Total");
-    EXPECT_EQ(declare(c, "total", 0, 1, 1, false).first->global, 0);
+    EXPECT_EQ(declare(c.syms, "total", SourcePosition{0, 1, 1}, false).first->global, 0);
 }
 
 TEST_F(SymtabTest, DuplicateInOneScopeReportsTheNewSpellingAtItsPosition) {
-    declare(c, "Count", 0, 2, 9, true);
+    declare(c.syms, "Count", SourcePosition{0, 2, 9}, true);
     // The same name in the other scope is no duplicate.
-    EXPECT_FALSE(declare(c, "COUNT", 0, 2, 20, false).second);
+    EXPECT_FALSE(declare(c.syms, "COUNT", SourcePosition{0, 2, 20}, false).second);
     EXPECT_TRUE(out.empty()) << out;
 
-    EXPECT_THROW(declare(c, "count", 0, 3, 5, true), FatalError);
+    EXPECT_THROW(declare(c.syms, "count", SourcePosition{0, 3, 5}, true), FatalError);
     EXPECT_TRUE(hasLine(out, {"Error", "2327", "(3,5)", "duplicate identifier 'count'"})) << out;
 }
 
 TEST_F(SymtabTest, DuplicateReportCanBeSuppressed) {
-    Symbol* first = declare(c, "Count", 0, 2, 9, true).first;
-    auto [again, found] = declare(c, "count", 0, 3, 5, true, true);
+    Symbol* first = declare(c.syms, "Count", SourcePosition{0, 2, 9}, true).first;
+    auto [again, found] = declare(c.syms, "count", SourcePosition{0, 3, 5}, true, true);
     EXPECT_TRUE(found);
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->name, "Count");
@@ -170,21 +179,21 @@ TEST_F(SymtabTest, DuplicateReportCanBeSuppressed) {
 }
 
 TEST_F(SymtabTest, LocalHidesGlobalUntilTheLocalTreeIsCleared) {
-    Symbol* global = declare(c, "i", 0, 1, 1, true).first;
-    Symbol* localI = declare(c, "I", 0, 5, 1, false).first;
-    EXPECT_EQ(findUserSymbol(c, "i"), localI);
+    Symbol* global = declare(c.syms, "i", SourcePosition{0, 1, 1}, true).first;
+    Symbol* localI = declare(c.syms, "I", SourcePosition{0, 5, 1}, false).first;
+    EXPECT_EQ(findUserSymbol(c.syms, "i"), localI);
     c.syms.local.clear();
     EXPECT_EQ(c.syms.local.first, nullptr);
-    EXPECT_EQ(findUserSymbol(c, "i"), global);
+    EXPECT_EQ(findUserSymbol(c.syms, "i"), global);
 }
 
 TEST_F(SymtabTest, LookupsMarkUsedOnlyWhileMarking) {
-    Symbol* s = declare(c, "x", 0, 1, 1, true).first;
+    Symbol* s = declare(c.syms, "x", SourcePosition{0, 1, 1}, true).first;
     c.syms.marking = false;
-    findUserSymbol(c, "x");
+    findUserSymbol(c.syms, "x");
     EXPECT_EQ(s->flags & SF_USED, 0);
     c.syms.marking = true;
-    findUserSymbol(c, "X");
+    findUserSymbol(c.syms, "X");
     EXPECT_EQ(s->flags & SF_USED, SF_USED);
 }
 
@@ -193,11 +202,11 @@ TEST_F(SymtabTest, LookupsMarkUsedOnlyWhileMarking) {
 struct RegisterTest : SymtabTest {
     Symbol* regs = nullptr;
     RegisterTest() {
-        regs = declare(c, "regs", 0, 1, 1, true).first;
+        regs = declare(c.syms, "regs", SourcePosition{0, 1, 1}, true).first;
         regs->cls = SC_DATA;
         regs->type = T_REGISTER;
         for (const char* m : {"flags", "ax", "bx", "cx", "dx", "si", "di", "bp", "es", "ds"})
-            declareMember(c, *regs, m);
+            declareMember(c.syms, *regs, m);
     }
 };
 
@@ -206,7 +215,7 @@ TEST_F(RegisterTest, MembersBelongToTheirRegister) {
     EXPECT_EQ(
         declarationOrder(*regs->members),
         (std::vector<std::string>{"flags", "ax", "bx", "cx", "dx", "si", "di", "bp", "es", "ds"}));
-    const Symbol* ax = findInTree(c, *regs->members, "AX");
+    const Symbol* ax = findInTree(c.syms, *regs->members, "AX");
     ASSERT_NE(ax, nullptr);
     EXPECT_EQ(ax->parent, regs);
     EXPECT_EQ(ax->global, 1);
@@ -216,12 +225,12 @@ TEST_F(RegisterTest, MembersBelongToTheirRegister) {
     EXPECT_EQ(qualifiedName(*ax), "regs.ax");
     EXPECT_EQ(qualifiedName(*regs), "regs");
     // Members live in their own tree, not in the scope of the register.
-    EXPECT_EQ(findUserSymbol(c, "ax"), nullptr);
+    EXPECT_EQ(findUserSymbol(c.syms, "ax"), nullptr);
 }
 
 TEST_F(RegisterTest, MemberAccessFindsTheMember) {
     source("regs.ax");
-    const Symbol* ax = findUserSymbolWithMember(c, true);
+    const Symbol* ax = findUserSymbolWithMember(c.syms, true);
     ASSERT_NE(ax, nullptr);
     EXPECT_EQ(qualifiedName(*ax), "regs.ax");
     EXPECT_EQ(c.lex.token.text, "ax"); // left for the caller to consume
@@ -230,19 +239,19 @@ TEST_F(RegisterTest, MemberAccessFindsTheMember) {
 
 TEST_F(RegisterTest, UnknownMemberYieldsNone) {
     source("regs.zz");
-    EXPECT_EQ(findUserSymbolWithMember(c, true), nullptr);
+    EXPECT_EQ(findUserSymbolWithMember(c.syms, true), nullptr);
     EXPECT_EQ(c.lex.token.text, "zz");
 }
 
 TEST_F(RegisterTest, WithoutMemberAccessTheNameIsTheRegister) {
     source("regs.ax");
-    EXPECT_EQ(findUserSymbolWithMember(c, false), regs);
+    EXPECT_EQ(findUserSymbolWithMember(c.syms, false), regs);
     EXPECT_EQ(c.lex.token.text, "regs");
 }
 
 TEST_F(RegisterTest, MemberAccessRequiresAFullStop) {
     source("regs ax");
-    EXPECT_THROW(findUserSymbolWithMember(c, true), FatalError);
+    EXPECT_THROW(findUserSymbolWithMember(c.syms, true), FatalError);
     EXPECT_NE(out.find("'.' expected"), std::string::npos) << out;
 }
 
@@ -317,49 +326,50 @@ TEST(CatalogueIndex, BinarySearchWithinTheLetter) {
 }
 
 TEST_F(SymtabTest, EveryCatalogueRecordIsFoundByItsName) {
-    buildCatalogueIndexes(c);
-    c.systemMode = 1;
+    buildIndexes(c);
+    c.files.systemMode = 1;
     for (const BuiltinCommand& command : builtinCatalogue()) {
-        EXPECT_EQ(findBuiltin(c, command.name), &command) << command.name;
+        EXPECT_EQ(findBuiltin(c.syms, command.name), &command) << command.name;
         std::string lower = command.name;
         for (char& ch : lower)
             if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-        EXPECT_EQ(findBuiltin(c, lower), &command) << lower;
+        EXPECT_EQ(findBuiltin(c.syms, lower), &command) << lower;
     }
     for (const EditorVariable& variable : editorVariables())
-        EXPECT_EQ(findEditorVariable(c, variable.name), &variable) << variable.name;
-    c.systemMode = 0;
+        EXPECT_EQ(findEditorVariable(c.syms, variable.name), &variable) << variable.name;
+    c.files.systemMode = 0;
     for (const BuiltinCommand& command : builtinCatalogue())
-        EXPECT_EQ(findBuiltin(c, command.name) != nullptr, !command.systemOnly) << command.name;
+        EXPECT_EQ(findBuiltin(c.syms, command.name) != nullptr, !command.systemOnly)
+            << command.name;
 }
 
 // ---- Reserved words -----------------------------------------------------------
 
 TEST_F(SymtabTest, BuiltinNameIsReserved) {
-    buildCatalogueIndexes(c);
-    c.systemMode = 0;
-    EXPECT_THROW(declare(c, "message", 0, 4, 9, false), FatalError);
+    buildIndexes(c);
+    c.files.systemMode = 0;
+    EXPECT_THROW(declare(c.syms, "message", SourcePosition{0, 4, 9}, false), FatalError);
     EXPECT_TRUE(hasLine(out, {"2342", "(4,9)", "Reserved keyword 'message'"})) << out;
 }
 
 TEST_F(SymtabTest, SystemOnlyBuiltinNameIsFreeOutsideSystemMode) {
-    buildCatalogueIndexes(c);
-    c.systemMode = 0;
-    EXPECT_FALSE(declare(c, "SetInt", 0, 1, 1, true).second);
+    buildIndexes(c);
+    c.files.systemMode = 0;
+    EXPECT_FALSE(declare(c.syms, "SetInt", SourcePosition{0, 1, 1}, true).second);
     EXPECT_TRUE(out.empty()) << out;
-    c.systemMode = 1;
-    EXPECT_THROW(declare(c, "SetStr", 0, 1, 1, true), FatalError);
+    c.files.systemMode = 1;
+    EXPECT_THROW(declare(c.syms, "SetStr", SourcePosition{0, 1, 1}, true), FatalError);
 }
 
 TEST_F(SymtabTest, KeywordCannotBeDeclared) {
     source("proc");
-    EXPECT_THROW(declareCurrentIdentifier(c, false), FatalError);
+    EXPECT_THROW(declareCurrentIdentifier(c.syms, false), FatalError);
     EXPECT_NE(out.find("Reserved keyword 'proc'"), std::string::npos) << out;
 }
 
 TEST_F(SymtabTest, DeclareCurrentIdentifierUsesTheTokenPosition) {
     source("\n   Width");
-    Symbol* s = declareCurrentIdentifier(c, false);
+    Symbol* s = declareCurrentIdentifier(c.syms, false);
     EXPECT_EQ(s->name, "Width");
     EXPECT_EQ(s->declLine, 2);
     EXPECT_EQ(s->declColumn, 4);
@@ -385,18 +395,18 @@ TEST_F(SymtabTest, NewRoutineTakesClassTypeAndPublicFlag) {
 }
 
 TEST_F(SymtabTest, DefinitionPlacesPendingReferences) {
-    enterPredefinedSymbols(c);
+    enterPredefinedSymbols(c.syms);
     Symbol* mainProc = c.syms.specialRoutines[0];
-    int pending = addFixup(c, c.addresses, -1, 10, kAddressKind);
+    int pending = addFixup(c.code, c.code.addresses, -1, 10, kAddressKind);
     mainProc->value = pending;
     c.code.length = 0x40;
-    c.declarationKind = DK_NONE;
+    c.code.block.kind = BlockKind::None;
     source("\n  main");
     auto [s, found] = declareOrFindRoutine(c, T_NONE, SC_PROC);
     EXPECT_TRUE(found);
     EXPECT_EQ(s, mainProc);
     EXPECT_TRUE(out.empty()) << out;
-    EXPECT_EQ(c.addresses.records.back().destination, 0x40);
+    EXPECT_EQ(c.code.addresses.records.back().destination, 0x40);
     EXPECT_EQ(s->declLine, 2);
     EXPECT_EQ(s->declColumn, 3);
     EXPECT_EQ(s->name, "Main");
@@ -406,11 +416,11 @@ TEST_F(SymtabTest, ForwardAndKeyDefinitionsLeavePendingReferences) {
     for (int variant = 0; variant < 2; ++variant) {
         SCOPED_TRACE(variant);
         Compiler d;
-        d.console.capture = &out;
-        d.console.quiet = true;
-        Symbol* k = declare(d, "Keys", 0, 1, 1, true).first;
+        d.diag.console.capture = &out;
+        d.diag.console.quiet = true;
+        Symbol* k = declare(d.syms, "Keys", SourcePosition{0, 1, 1}, true).first;
         k->cls = SC_KEYDEF;
-        int pending = addFixup(d, d.addresses, -1, 10, kAddressKind);
+        int pending = addFixup(d.code, d.code.addresses, -1, 10, kAddressKind);
         k->value = pending;
         d.code.length = 0x40;
         d.lex.token.kind = TK_IDENT;
@@ -421,17 +431,17 @@ TEST_F(SymtabTest, ForwardAndKeyDefinitionsLeavePendingReferences) {
             d.syms.forwardDeclaration = true;
             k->flags = SF_DEFINED_ROUTINE;
         } else {
-            d.declarationKind = DK_KEYDEF;
+            d.code.block.kind = BlockKind::KeyDef;
         }
         declareOrFindRoutine(d, T_NONE, SC_KEYDEF);
         EXPECT_TRUE(out.empty()) << out;
-        EXPECT_EQ(d.addresses.records.back().destination, pending);
+        EXPECT_EQ(d.code.addresses.records.back().destination, pending);
         EXPECT_EQ(k->declLine, 1);
     }
 }
 
 TEST_F(SymtabTest, RedeclarationWithAnotherResultTypeIsAnError) {
-    enterPredefinedSymbols(c);
+    enterPredefinedSymbols(c.syms);
     source("Main");
     auto [s, found] = declareOrFindRoutine(c, T_INT, SC_PROC);
     EXPECT_TRUE(found);
@@ -452,7 +462,7 @@ TEST_F(SymtabTest, SecondDefinitionIsADuplicate) {
 // ---- Predefined symbols and -d definitions ---------------------------------------
 
 TEST_F(SymtabTest, PredefinedConstantValues) {
-    enterPredefinedSymbols(c);
+    enterPredefinedSymbols(c.syms);
     struct Case {
         const char* name;
         int type;
@@ -470,7 +480,7 @@ TEST_F(SymtabTest, PredefinedConstantValues) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const Symbol* s = findUserSymbol(c, k.name);
+        const Symbol* s = findUserSymbol(c.syms, k.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->cls, SC_DATA);
         EXPECT_EQ(s->type, k.type);
@@ -480,13 +490,13 @@ TEST_F(SymtabTest, PredefinedConstantValues) {
         EXPECT_EQ(s->declLine, 0);
         EXPECT_EQ(s->declColumn, 0);
     }
-    setUiMacro(c, 1);
-    EXPECT_EQ(c.syms.uiMacro, findUserSymbol(c, "_UI_MACRO_"));
+    setUiMacro(c.syms, 1);
+    EXPECT_EQ(c.syms.uiMacro, findUserSymbol(c.syms, "_UI_MACRO_"));
     EXPECT_EQ(c.syms.uiMacro->intValue, 1);
 }
 
 TEST_F(SymtabTest, PredefinedSymbolsInTableOrder) {
-    enterPredefinedSymbols(c);
+    enterPredefinedSymbols(c.syms);
     std::vector<std::string> expected;
     for (const PredefinedConstant& k : kPredefinedConstants)
         expected.push_back(k.name);
@@ -508,19 +518,20 @@ TEST_F(SymtabTest, PredefinedSymbolsInTableOrder) {
 }
 
 TEST_F(SymtabTest, EntryPointsListTheSpecialRoutines) {
-    enterPredefinedSymbols(c);
-    EXPECT_EQ(entryPoints(c, kListOther), (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    enterPredefinedSymbols(c.syms);
+    EXPECT_EQ(entryPoints(c.syms, kListOther), (std::array<int32_t, 4>{-1, -1, -1, -1}));
     c.syms.specialRoutines[0]->value = 0x10;
     c.syms.specialRoutines[3]->value = 0x200;
-    EXPECT_EQ(entryPoints(c, kListUserInterface), (std::array<int32_t, 4>{0x10, -1, -1, 0x200}));
-    EXPECT_EQ(entryPoints(c, kListOther), (std::array<int32_t, 4>{0x10, -1, -1, 0x200}));
+    EXPECT_EQ(entryPoints(c.syms, kListUserInterface),
+              (std::array<int32_t, 4>{0x10, -1, -1, 0x200}));
+    EXPECT_EQ(entryPoints(c.syms, kListOther), (std::array<int32_t, 4>{0x10, -1, -1, 0x200}));
 }
 
 TEST_F(SymtabTest, CommandLineDefinitionIsAnIntegerConstant) {
-    enterPredefinedSymbols(c);
-    buildCatalogueIndexes(c);
-    defineCommandLineSymbol(c, "DEBUG_LEVEL", 3);
-    const Symbol* s = findUserSymbol(c, "debug_level");
+    enterPredefinedSymbols(c.syms);
+    buildIndexes(c);
+    defineCommandLineSymbol(c.syms, "DEBUG_LEVEL", 3);
+    const Symbol* s = findUserSymbol(c.syms, "debug_level");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cls, SC_DATA);
     EXPECT_EQ(s->type, T_INT);
@@ -534,17 +545,17 @@ TEST_F(SymtabTest, CommandLineDefinitionIsAnIntegerConstant) {
 }
 
 TEST_F(SymtabTest, CommandLineDefinitionOfAPredefinedNameIsADuplicate) {
-    enterPredefinedSymbols(c);
-    buildCatalogueIndexes(c);
-    EXPECT_THROW(defineCommandLineSymbol(c, "maxint", 5), FatalError);
+    enterPredefinedSymbols(c.syms);
+    buildIndexes(c);
+    EXPECT_THROW(defineCommandLineSymbol(c.syms, "maxint", 5), FatalError);
     EXPECT_TRUE(hasLine(out, {"(-1,-1)", "duplicate identifier 'maxint'"})) << out;
-    EXPECT_EQ(findUserSymbol(c, "MaxInt")->intValue, 2147483647);
+    EXPECT_EQ(findUserSymbol(c.syms, "MaxInt")->intValue, 2147483647);
 }
 
 TEST_F(SymtabTest, CommandLineDefinitionOfABuiltinIsReserved) {
-    buildCatalogueIndexes(c);
-    c.systemMode = 0;
-    EXPECT_THROW(defineCommandLineSymbol(c, "AddLine", 1), FatalError);
+    buildIndexes(c);
+    c.files.systemMode = 0;
+    EXPECT_THROW(defineCommandLineSymbol(c.syms, "AddLine", 1), FatalError);
     EXPECT_NE(out.find("Reserved keyword 'AddLine'"), std::string::npos) << out;
 }
 
@@ -568,10 +579,10 @@ TEST_F(SymtabTest, ColourExpressions) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         Compiler d;
-        d.console.capture = &out;
-        d.console.quiet = true;
-        openSource(d, 0, 0, -1, scratch.write("colour.s", std::string(k.text) + " after"));
-        ASSERT_EQ(nextToken(d), TK_COLOR);
+        d.diag.console.capture = &out;
+        d.diag.console.quiet = true;
+        openSource(d.lex, nullptr, scratch.write("colour.s", std::string(k.text) + " after"));
+        ASSERT_EQ(nextToken(d.lex), TK_COLOR);
         EXPECT_EQ(colourExpression(d), k.value);
         EXPECT_EQ(d.lex.token.text, "after");
     }
@@ -595,10 +606,10 @@ TEST_F(SymtabTest, ColourWordsOutOfOrderAreUndefined) {
         SCOPED_TRACE(k.text);
         Compiler d;
         std::string text;
-        d.console.capture = &text;
-        d.console.quiet = true;
-        openSource(d, 0, 0, -1, scratch.write("colour.s", k.text));
-        nextToken(d);
+        d.diag.console.capture = &text;
+        d.diag.console.quiet = true;
+        openSource(d.lex, nullptr, scratch.write("colour.s", k.text));
+        nextToken(d.lex);
         EXPECT_THROW(colourExpression(d), FatalError);
         EXPECT_NE(text.find(k.message), std::string::npos) << text;
     }
@@ -630,13 +641,13 @@ TEST_F(SymtabTest, UseChecksByUsageBits) {
         SCOPED_TRACE(::testing::Message() << "class " << k.cls << " flags " << k.flags);
         Compiler d;
         std::string text;
-        d.console.capture = &text;
-        d.console.quiet = true;
-        Symbol* s = declare(d, "x", 0, 7, 3, false).first;
+        d.diag.console.capture = &text;
+        d.diag.console.quiet = true;
+        Symbol* s = declare(d.syms, "x", SourcePosition{0, 7, 3}, false).first;
         s->cls = k.cls;
         s->type = T_INT;
         s->flags = k.flags;
-        checkScope(d, false);
+        checkScope(d.syms, false);
         if (k.code)
             EXPECT_TRUE(hasLine(text, {k.code, "(7,3)", k.expected})) << text;
         else
@@ -650,7 +661,7 @@ TEST_F(SymtabTest, LocalCheckWalksDeclarationOrderAndReleasesTheTree) {
     local("b", SC_DATA, T_INT, 0, 4, 1);
     local("a", SC_DATA, T_INT, 0x1C, 5, 1);
     local("c", SC_DATA, T_INT, 0x1E, 6, 1);
-    checkScope(c, false);
+    checkScope(c.syms, false);
     size_t b = out.find("'b' declared but never used");
     size_t a = out.find("'a' is assigned a value but never used");
     ASSERT_NE(b, std::string::npos) << out;
@@ -660,25 +671,25 @@ TEST_F(SymtabTest, LocalCheckWalksDeclarationOrderAndReleasesTheTree) {
     EXPECT_EQ(c.syms.local.first, nullptr);
     EXPECT_EQ(c.syms.local.last, nullptr);
     EXPECT_TRUE(c.syms.local.owned.empty());
-    EXPECT_EQ(findUserSymbol(c, "b"), nullptr);
+    EXPECT_EQ(findUserSymbol(c.syms, "b"), nullptr);
 }
 
 TEST_F(SymtabTest, RegisterMembersFollowTheirRegister) {
     Symbol* regs = local("regs", SC_DATA, T_REGISTER, SF_USED | SF_DEFINED, 2, 5);
     for (const char* m : {"flags", "ax", "bx"})
-        declareMember(c, *regs, m);
+        declareMember(c.syms, *regs, m);
     local("later", SC_DATA, T_INT, 0, 9, 1);
-    checkScope(c, false);
+    checkScope(c.syms, false);
     // A register used through its members and the members themselves are silent.
     EXPECT_EQ(out.find("regs"), std::string::npos) << out;
 
     out.clear();
     regs = local("regs", SC_DATA, T_REGISTER, 0, 2, 5);
     for (const char* m : {"flags", "ax"})
-        declareMember(c, *regs, m);
-    findInTree(c, *regs->members, "ax")->flags = 0; // never touched, to see the member walk
+        declareMember(c.syms, *regs, m);
+    findInTree(c.syms, *regs->members, "ax")->flags = 0; // never touched, to see the member walk
     local("later", SC_DATA, T_INT, 0, 9, 1);
-    checkScope(c, false);
+    checkScope(c.syms, false);
     size_t reg = out.find("'regs' declared but never used");
     size_t member = out.find("'regs.ax' declared but never used");
     EXPECT_TRUE(hasLine(out, {"(0,0)", "'regs.ax'"})) << out;
@@ -696,7 +707,7 @@ TEST_F(SymtabTest, SwitchedOffNotesAreNeitherShownNorCounted) {
     local("quiet2", SC_DATA, T_INT, 0x1C);
     local("broken", SC_DATA, T_INT, 0x02);
     c.diag.switches[0] = false; // DeclaredButNeverUsed
-    checkScope(c, false);
+    checkScope(c.syms, false);
     EXPECT_EQ(out.find("quiet1"), std::string::npos) << out;
     EXPECT_NE(out.find("'quiet2' is assigned a value but never used"), std::string::npos) << out;
     EXPECT_NE(out.find("'broken' declared but not defined"), std::string::npos) << out;
@@ -705,20 +716,20 @@ TEST_F(SymtabTest, SwitchedOffNotesAreNeitherShownNorCounted) {
 }
 
 TEST_F(SymtabTest, FinalCheckKeepsTheGlobalTree) {
-    enterPredefinedSymbols(c);
-    Symbol* g = declare(c, "Counter", 0, 3, 9, true).first;
+    enterPredefinedSymbols(c.syms);
+    Symbol* g = declare(c.syms, "Counter", SourcePosition{0, 3, 9}, true).first;
     g->cls = SC_DATA;
     g->type = T_INT;
     g->flags = 0x1C;
-    Symbol* f = declare(c, "Later", 0, 4, 9, true).first;
+    Symbol* f = declare(c.syms, "Later", SourcePosition{0, 4, 9}, true).first;
     f->cls = SC_PROC;
     f->flags = SF_USED; // forward, called, never defined
-    Symbol* title = declare(c, "Title", 0, 5, 9, true).first;
+    Symbol* title = declare(c.syms, "Title", SourcePosition{0, 5, 9}, true).first;
     title->cls = SC_DATA;
     title->type = T_STRING;
     title->flags = 0x1F;
     title->text = "kept";
-    checkScope(c, true);
+    checkScope(c.syms, true);
     // Predefined constants and the undefined special routines are exempt.
     EXPECT_EQ(out.find("MaxInt"), std::string::npos) << out;
     EXPECT_EQ(out.find("Main"), std::string::npos) << out;
@@ -726,7 +737,7 @@ TEST_F(SymtabTest, FinalCheckKeepsTheGlobalTree) {
     EXPECT_TRUE(hasLine(out, {"(4,9)", "'Later' declared but not defined"})) << out;
     EXPECT_EQ(out.find("Title"), std::string::npos) << out;
     EXPECT_EQ(c.diag.errors, 1);
-    EXPECT_EQ(findInTree(c, c.syms.global, "Counter"), g);
+    EXPECT_EQ(findInTree(c.syms, c.syms.global, "Counter"), g);
     EXPECT_EQ(title->text, "kept"); // only local constants give up their text
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 
 namespace xq32::test {
 
@@ -37,8 +37,8 @@ struct CapturedCompiler {
     std::unique_ptr<Compiler> c = std::make_unique<Compiler>();
     std::string output;
     CapturedCompiler() {
-        c->console.capture = &output;
-        c->console.quiet = true;
+        c->diag.console.capture = &output;
+        c->diag.console.quiet = true;
     }
     Compiler& operator*() { return *c; }
     Compiler* operator->() { return c.get(); }

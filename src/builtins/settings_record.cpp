@@ -1,4 +1,4 @@
-#include "install/settings_record.h"
+#include "builtins/settings_record.h"
 
 #include <cassert>
 

@@ -2,19 +2,19 @@
 // record is read and changed through its slot (QUERYINT, SETINT, TOGGLE,
 // QUERYSTR, SETSTR); a live value kept by the editor through the command
 // that the variable's catalogue row names.
-#include "install/config_calls.h"
+#include "builtins/config_calls.h"
 
 #include <string>
 
 #include "builtins/calls.h"
 #include "builtins/catalogue.h"
+#include "builtins/editor_variables.h"
 #include "codegen/code_buffer.h"
 #include "diag/diagnostics.h"
-#include "diag/expect.h"
 #include "diag/format.h"
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 #include "expr/expressions.h"
-#include "install/editor_variables.h"
+#include "source/expect.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
 
@@ -36,15 +36,16 @@ constexpr int kCopyLength = 255;
 const EditorVariable& lookUpVariable(Compiler& c) {
     const Token& t = c.lex.token;
     const EditorVariable* v = nullptr;
-    if (t.kind != TK_STRING_LIT && t.kind != TK_KEY) v = findEditorVariable(c, t.text);
-    if (v == nullptr) fatalHere(c, "configuration variable expected", 336);
+    if (t.kind != TK_STRING_LIT && t.kind != TK_KEY) v = findEditorVariable(c.syms, t.text);
+    if (v == nullptr) fatalHere(c.diag, "configuration variable expected", 336);
     if (v->note != nullptr)
-        reportHere(c, format("'%s' not used in the Win32 version. %s", {t.text, v->note}), 108);
+        reportHere(c.diag, format("'%s' not used in the Win32 version. %s", {t.text, v->note}),
+                   108);
     return *v;
 }
 
 [[noreturn]] void cannot(Compiler& c, const char* operation) {
-    fatalHere(c, format("Cannot %s '%s'", {operation, c.lex.token.text}), 301);
+    fatalHere(c.diag, format("Cannot %s '%s'", {operation, c.lex.token.text}), 301);
 }
 
 // The slot byte of SETINT, QUERYINT and TOGGLE; a variable without a field
@@ -56,13 +57,13 @@ int slotByte(const EditorVariable& v) {
 
 int stringSlotOrFail(Compiler& c, const EditorVariable& v) {
     int slot = stringSlot(v);
-    if (slot < 0) internalError(c, "Invalid config string");
+    if (slot < 0) internalError(c.diag, "Invalid config string");
     return slot;
 }
 
 void emitWithByte(Compiler& c, int opcode, int operand) {
-    emitOpcode(c, opcode);
-    emitByte(c, operand);
+    emitOpcode(c.code, opcode);
+    emitByte(c.code, operand);
 }
 
 // Set(name, value)
@@ -70,12 +71,12 @@ int compileSet(Compiler& c) {
     const EditorVariable& v = lookUpVariable(c);
     bool liveReadOnly = (v.flags & kLive) != 0 && (v.flags & kLiveSettable) == 0;
     if ((v.flags & kCannotSet) != 0 || liveReadOnly) cannot(c, "Set");
-    nextToken(c);
-    expectPunctuation(c, TK_COMMA);
+    nextToken(c.lex);
+    expectPunctuation(c.lex, TK_COMMA);
     if ((v.flags & kLiveSettable) != 0) {
         compileInteger(c);
-        emitOpcode(c, OP_PUSHARG);
-        emitCommand(c, v.location);
+        emitOpcode(c.code, OP_PUSHARG);
+        emitCommand(c.code, v.location);
     } else if (v.type == T_STRING) {
         Operand value;
         compileStringExpression(c, value);
@@ -92,17 +93,17 @@ int compileQuery(Compiler& c) {
     const EditorVariable& v = lookUpVariable(c);
     bool settableOnly = (v.flags & kLiveSettable) != 0 && (v.flags & kLive) == 0;
     if ((v.flags & kCannotQuery) != 0 || settableOnly) cannot(c, "Query");
-    nextToken(c);
+    nextToken(c.lex);
     if ((v.flags & kLive) != 0) {
         // A live value that can be set is read by the command after its setter.
-        emitCommand(c, v.location + ((v.flags & kLiveSettable) != 0 ? 1 : 0));
+        emitCommand(c.code, v.location + ((v.flags & kLiveSettable) != 0 ? 1 : 0));
     } else if (v.type == T_STRING) {
         int slot = stringSlotOrFail(c, v);
         // An argument gets a copy of the string in a fresh temporary.
-        bool copy = c.argumentList;
+        bool copy = c.expr.argumentList;
         if (copy) {
             allocateTemporary(c, kCopyLength);
-            emitPush(c);
+            emitPush(c.code);
         }
         emitWithByte(c, OP_QUERYSTR, slot);
         if (copy) emitWithByte(c, OP_STRASSIGN, kCopyLength);
@@ -116,7 +117,7 @@ int compileQuery(Compiler& c) {
 int compileToggle(Compiler& c) {
     const EditorVariable& v = lookUpVariable(c);
     if (v.type != T_BOOL) cannot(c, "Toggle");
-    nextToken(c);
+    nextToken(c.lex);
     emitWithByte(c, OP_TOGGLE, slotByte(v));
     return v.type;
 }
@@ -125,23 +126,23 @@ int compileToggle(Compiler& c) {
 // ToggleInt(slot): the slot number is passed, the rest is the editor's.
 int compileSlotAccess(Compiler& c, int handler) {
     compileInteger(c);
-    emitOpcode(c, OP_PUSHARG);
+    emitOpcode(c.code, OP_PUSHARG);
     switch (handler) {
-    case kHandlerQueryInt: emitCommand(c, kQueryIntCode); return T_INT;
-    case kHandlerQueryStr: emitCommand(c, kQueryStrCode); return T_STRING;
+    case kHandlerQueryInt: emitCommand(c.code, kQueryIntCode); return T_INT;
+    case kHandlerQueryStr: emitCommand(c.code, kQueryStrCode); return T_STRING;
     case kHandlerSetInt:
-        expectPunctuation(c, TK_COMMA);
+        expectPunctuation(c.lex, TK_COMMA);
         compileInteger(c);
-        emitCommand(c, kSetIntCode);
+        emitCommand(c.code, kSetIntCode);
         return T_INT;
     case kHandlerSetStr: {
-        expectPunctuation(c, TK_COMMA);
+        expectPunctuation(c.lex, TK_COMMA);
         Operand value;
         compileStringExpression(c, value);
-        emitCommand(c, kSetStrCode);
+        emitCommand(c.code, kSetStrCode);
         return T_STRING;
     }
-    default: emitCommand(c, kToggleIntCode); return T_INT;
+    default: emitCommand(c.code, kToggleIntCode); return T_INT;
     }
 }
 
@@ -157,7 +158,7 @@ int compileSetQueryToggle(Compiler& c, int handler) {
     case kHandlerSetInt:
     case kHandlerSetStr:
     case kHandlerToggleInt: return compileSlotAccess(c, handler & kHandlerMask);
-    default: fatalHere(c, "syntax error", 333);
+    default: fatalHere(c.diag, "syntax error", 333);
     }
 }
 

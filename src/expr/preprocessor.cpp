@@ -1,14 +1,14 @@
-#include "source/preprocessor.h"
+#include "expr/preprocessor.h"
 
 #include <array>
 #include <string_view>
 
-#include "decl/declarations.h"
 #include "diag/format.h"
-#include "driver/compiler.h"
+#include "expr/compiler.h"
 #include "expr/expressions.h"
+#include "platform/case.h"
 #include "platform/platform.h"
-#include "source/case.h"
+#include "source/expect.h"
 
 namespace xq32 {
 
@@ -52,39 +52,60 @@ std::string readDirectiveName(Compiler& c) {
         int cls = charClass(ch);
         if (cls != CC_LETTER && cls != CC_DIGIT) break;
         if (static_cast<int>(name.size()) < kMaxDirectiveName) name += static_cast<char>(ch);
-        nextCharacter(c, c.files);
+        nextCharacter(c.files);
     }
     return name;
 }
 
-// Passes over a false section. With allowElse, an #else at the same nesting
-// ends the skip and its part is compiled.
+// Lexical errors go unreported while a directive reads ahead, and, while a
+// false section is passed over, nothing in it is checked at all.
+class LexerModeScope {
+  public:
+    LexerModeScope(Lexer& lx, bool skipping)
+        : lx_(lx), skipping_(lx.skipping), report_(lx.reportLexicalErrors) {
+        if (skipping) lx.skipping = true;
+        lx.reportLexicalErrors = false;
+    }
+    ~LexerModeScope() {
+        lx_.skipping = skipping_;
+        lx_.reportLexicalErrors = report_;
+    }
+    LexerModeScope(const LexerModeScope&) = delete;
+    LexerModeScope& operator=(const LexerModeScope&) = delete;
+
+  private:
+    Lexer& lx_;
+    bool skipping_;
+    bool report_;
+};
+
+// `defined` is a keyword only inside the condition of an #if.
+class DefinedKeywordScope {
+  public:
+    explicit DefinedKeywordScope(Lexer& lx) : lx_(lx) {
+        lx.keywords.insert(HashDatum::copied("defined"), HashDatum::number(TK_DEFINED));
+    }
+    ~DefinedKeywordScope() { lx_.keywords.remove(HashDatum::copied("defined")); }
+    DefinedKeywordScope(const DefinedKeywordScope&) = delete;
+    DefinedKeywordScope& operator=(const DefinedKeywordScope&) = delete;
+
+  private:
+    Lexer& lx_;
+};
+
+// The tokens of a false section up to the #else (with allowElse, at the same
+// nesting) or the #endif that ends it, which is left current.
 // With examineCurrent the current token is already the first of the section
 // (an #if condition has read past itself); otherwise it still belongs to the
 // directive.
-void skipSection(Compiler& c, bool allowElse, int line, int column, bool examineCurrent) {
-    bool savedSkipping = c.lex.skipping;
-    bool savedReport = c.lex.reportLexicalErrors;
-    c.lex.skipping = true;
-    c.lex.reportLexicalErrors = false;
-    ++c.conditionalDepth;
+void passOverSection(Compiler& c, bool allowElse, int line, int column, bool examineCurrent) {
+    const LexerModeScope skipping(c.lex, true);
     int nesting = 1;
-    auto finish = [&]() {
-        c.lex.skipping = savedSkipping;
-        c.lex.reportLexicalErrors = savedReport;
-    };
     for (bool first = true;; first = false) {
-        int kind = first && examineCurrent ? c.lex.token.kind : nextToken(c);
-        if (kind == TK_EOF) {
-            finish();
-            const FileSlot& f = *c.files.current;
-            fatalAt(
-                c,
-                format("Unexpected end of file in %s started at (%d,%d)", {"'#if'", line, column}),
-                f.column, f.line, f.fileNumber, 326);
-        }
+        int kind = first && examineCurrent ? c.lex.token.kind : nextToken(c.lex);
+        if (kind == TK_EOF) unexpectedEndIn(c.lex, "'#if'", line, column);
         if (kind != TK_HASH) continue;
-        nextToken(c);
+        nextToken(c.lex);
         switch (lookup(c.lex.token.text)) {
         case D_IFDEF:
         case D_IFNDEF:
@@ -92,74 +113,70 @@ void skipSection(Compiler& c, bool allowElse, int line, int column, bool examine
         case D_IFNEXIST:
         case D_IF: ++nesting; break;
         case D_ELSE:
-            if (allowElse && nesting == 1) {
-                finish();
-                nextToken(c);
-                return;
-            }
+            if (allowElse && nesting == 1) return;
             break;
         case D_ENDIF:
             if (--nesting == 0) {
                 --c.conditionalDepth;
-                finish();
-                nextToken(c);
                 return;
             }
             break;
         case D_UNKNOWN:
-            finish();
-            fatalHere(c, format("Unknown compiler directive '#%s'", {c.lex.token.text}), 323);
+            fatalHere(c.diag, format("Unknown compiler directive '#%s'", {c.lex.token.text}), 323);
         default: break;
         }
     }
 }
 
+// Passes over a false section; the token after its end becomes current.
+void skipSection(Compiler& c, bool allowElse, int line, int column, bool examineCurrent) {
+    ++c.conditionalDepth;
+    passOverSection(c, allowElse, line, column, examineCurrent);
+    nextToken(c.lex);
+}
+
 // Raises the depth for a true condition, or skips the false section.
 void conditional(Compiler& c, bool condition, bool readNext, int line, int column) {
     // readNext: the directive has not read past its operand yet.
-    bool savedReport = c.lex.reportLexicalErrors;
-    c.lex.reportLexicalErrors = false;
+    const LexerModeScope quiet(c.lex, false);
     if (condition) {
         ++c.conditionalDepth;
-        if (readNext) nextToken(c);
+        if (readNext) nextToken(c.lex);
     } else {
         skipSection(c, true, line, column, !readNext);
     }
-    c.lex.reportLexicalErrors = savedReport;
 }
 
 // #ifdef name: a user symbol, or a register member written name.member.
 bool isDefinedName(Compiler& c) {
-    nextToken(c);
+    nextToken(c.lex);
     if (c.lex.token.kind != TK_IDENT) return false;
-    bool savedMarking = c.syms.marking;
-    c.syms.marking = false;
-    Symbol* s = findUserSymbol(c, c.lex.token.text);
+    const UnmarkedLookups unmarked(c.syms);
+    Symbol* s = findUserSymbol(c.syms, c.lex.token.text);
     if (s && s->type == T_REGISTER && charClass(c.files.current->current) == CC_DOT) {
-        nextToken(c); // "."
-        nextToken(c); // the member
-        s = s->members ? findInTree(c, *s->members, c.lex.token.text) : nullptr;
+        nextToken(c.lex); // "."
+        nextToken(c.lex); // the member
+        s = s->members ? findInTree(c.syms, *s->members, c.lex.token.text) : nullptr;
     }
-    c.syms.marking = savedMarking;
     return s != nullptr;
 }
 
 } // namespace
 
 std::string fileOperand(Compiler& c, Token* stringToken) {
-    nextToken(c);
+    nextToken(c.lex);
     std::string path;
     bool bracket = c.lex.token.kind == TK_LBRACKET;
     if (bracket) {
-        nextToken(c);
-        path = platform::directoryPart(fileName(c, 0));
+        nextToken(c.lex);
+        path = platform::directoryPart(fileName(c.files, 0));
     }
-    if (c.lex.token.kind != TK_STRING_LIT) fatalHere(c, "filename expected", 322);
+    if (c.lex.token.kind != TK_STRING_LIT) fatalHere(c.diag, "filename expected", 322);
     path += c.lex.token.text;
     if (stringToken) *stringToken = c.lex.token;
     if (bracket) {
-        nextToken(c);
-        if (c.lex.token.kind != TK_RBRACKET) fatalHere(c, "']' expected", 336);
+        nextToken(c.lex);
+        if (c.lex.token.kind != TK_RBRACKET) fatalHere(c.diag, "']' expected", 336);
     }
     return path;
 }
@@ -171,14 +188,19 @@ void directive(Compiler& c) {
     case D_INCLUDE: {
         Token operand;
         std::string path = fileOperand(c, &operand);
-        openSource(c, operand.column, operand.line, operand.file, path);
-        nextToken(c);
+        openSource(c.lex, &operand, path);
+        nextToken(c.lex);
         return;
     }
-    case D_DEFINE:
-        nextToken(c);
-        declareOneConstant(c);
+    case D_DEFINE: {
+        // name value: the value follows the name directly.
+        nextToken(c.lex);
+        requireDeclarationName(c.lex, "variable or constant");
+        Symbol* s = declareConstantName(c.syms, constantsAreGlobal(c));
+        nextToken(c.lex);
+        s->intValue = constantValue(c);
         return;
+    }
     case D_IFDEF:
     case D_IFNDEF: {
         bool defined = isDefinedName(c);
@@ -192,67 +214,61 @@ void directive(Compiler& c) {
         return;
     }
     case D_IF: {
-        bool savedReport = c.lex.reportLexicalErrors;
-        c.keywords.insert(HashDatum::copied("defined"), HashDatum::number(TK_DEFINED));
-        c.lex.reportLexicalErrors = false;
         int32_t value = 0;
-        try {
-            nextToken(c);
+        {
+            const DefinedKeywordScope defined(c.lex);
+            const LexerModeScope quiet(c.lex, false);
+            nextToken(c.lex);
             value = compileConstant(c);
-        } catch (...) {
-            c.keywords.remove(HashDatum::copied("defined"));
-            c.lex.reportLexicalErrors = savedReport;
-            throw;
         }
-        c.keywords.remove(HashDatum::copied("defined"));
-        c.lex.reportLexicalErrors = savedReport;
         conditional(c, value != 0, false, hash.line, hash.column);
         return;
     }
     case D_ELSE:
         skipSection(c, false, hash.line, hash.column, false);
         if (c.conditionalDepth == 0)
-            fatalAt(c, "No #if directive", hash.column, hash.line, hash.file, 323);
+            fatalAt(c.diag, "No #if directive", hash.column, hash.line, hash.file, 323);
         --c.conditionalDepth;
         return;
     case D_ENDIF:
         if (c.conditionalDepth == 0)
-            fatalAt(c, "Unmatched #if/#endif directives", hash.column, hash.line, hash.file, 323);
+            fatalAt(c.diag, "Unmatched #if/#endif directives", hash.column, hash.line, hash.file,
+                    323);
         --c.conditionalDepth;
-        nextToken(c);
+        nextToken(c.lex);
         return;
     case D_ERROR:
-        nextToken(c);
-        fatalHere(c, format("Error directive: %s", {c.lex.token.text}), 350);
+        nextToken(c.lex);
+        fatalHere(c.diag, format("Error directive: %s", {c.lex.token.text}), 350);
     case D_WARNING: {
-        nextToken(c);
+        nextToken(c.lex);
         int row = findWarning(c.lex.token.text);
         if (row < 0) {
-            reportHere(c, format("Unknown warning parameter '%s'", {c.lex.token.text}), 229);
+            reportHere(c.diag, format("Unknown warning parameter '%s'", {c.lex.token.text}), 229);
             return;
         }
-        nextToken(c);
+        nextToken(c.lex);
         c.diag.switches[static_cast<size_t>(row)] = compileConstant(c) != 0;
         return;
     }
     case D_WARN:
-        nextToken(c);
-        reportHere(c, format("Warn directive: %s", {c.lex.token.text}), 109);
-        nextToken(c);
+        nextToken(c.lex);
+        reportHere(c.diag, format("Warn directive: %s", {c.lex.token.text}), 109);
+        nextToken(c.lex);
         return;
     case D_MESSAGE:
-        nextToken(c);
-        reportHere(c, format("Message directive: %s", {c.lex.token.text}), 7);
-        nextToken(c);
+        nextToken(c.lex);
+        reportHere(c.diag, format("Message directive: %s", {c.lex.token.text}), 7);
+        nextToken(c.lex);
         return;
     case D_UNKNOWN: {
-        report(c, format("Unknown compiler directive '#%s'", {name}), hash.column, hash.line,
+        report(c.diag, format("Unknown compiler directive '#%s'", {name}), hash.column, hash.line,
                hash.file, 7);
         // The name is handed back as the current token.
         Token& t = c.lex.token;
         t.text = name;
         t.length = static_cast<int>(name.size());
-        int kw = name.empty() ? 0 : keywordKind(c, name);
+        int kw = name.empty() ? 0 : keywordKind(c.lex, name);
         t.kind = kw ? kw : TK_IDENT;
         t.column = hash.column + 1;
         return;

@@ -1,4 +1,4 @@
-#include "symtab/named_constants.h"
+#include "source/named_constants.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "install/editor_variables.h"
+#include "builtins/editor_variables.h"
 
 #include <string_view>
 
@@ -341,6 +341,10 @@ static_assert(catalogueIsWellFormed());
 
 std::span<const EditorVariable> editorVariables() {
     return kEditorVariables;
+}
+
+const EditorVariable* findEditorVariable(const SymbolTable& syms, std::string_view name) {
+    return findInCatalogue(syms.variableIndex, editorVariables(), name, syms.systemMode());
 }
 
 } // namespace xq32

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
-#include "install/settings_record.h"
+#include "builtins/settings_record.h"
+#include "symtab/symbols.h"
 
 namespace xq32 {
 
@@ -39,6 +41,10 @@ struct EditorVariable {
 // All variables, sorted by name without regard to case (upper-case bytes,
 // compared unsigned); every name begins with a letter.
 std::span<const EditorVariable> editorVariables();
+
+// The variable named `name` (found without regard to case; a system-only
+// one only in system mode), or nullptr. Uses the symbol table's index.
+const EditorVariable* findEditorVariable(const SymbolTable& syms, std::string_view name);
 
 // The integer slot of a boolean or integer setting, -1 for any other variable
 // (live values, strings, variables without use). `StartupVideoMode` is a live

@@ -1,9 +1,9 @@
-#include "driver/names.h"
+#include "source/names.h"
 
 #include <algorithm>
 
+#include "platform/case.h"
 #include "platform/platform.h"
-#include "source/case.h"
 
 namespace xq32 {
 

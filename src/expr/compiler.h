@@ -1,0 +1,115 @@
+// The state of one compilation. One object, owned by the driver and passed
+// by reference to the parsers of every construct; nothing else holds mutable
+// state.
+//
+// The lower layers keep their own parts of it and are handed only those:
+// the diagnostics, the file table and the lexer, the symbol table, the code
+// buffer with its fixups and block. This header sits where the parsers
+// begin: everything above the code generator includes it, nothing below.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builtins/settings_record.h"
+#include "codegen/code_buffer.h"
+#include "codegen/listing.h"
+#include "diag/diagnostics.h"
+#include "source/files.h"
+#include "source/lexer.h"
+#include "symtab/symbols.h"
+
+namespace xq32 {
+
+struct Options {
+    bool burnIn = false;         // -b (also set by -s)
+    bool writeToDisk = false;    // -s
+    bool noPrompt = false;       // -!
+    bool mapFile = false;        // -m
+    bool showSyntax = false;     // -?
+    bool debugInfo = false;      // -v
+    bool quiet = false;          // -q
+    bool keepSystemMode = false; // -i
+    bool cOutput = false;        // -a
+    bool systemConfig = false;   // -c
+    bool altConfig = false;      // -~
+    bool x = false;              // -x: accepted, no effect
+};
+
+// Raw text lines ("$" lines): the first is kept as the macro's leading text,
+// later ones as records of a 16-bit length and the text.
+struct DollarText {
+    bool seenFirst = false;
+    std::string first; // at most 256 characters
+    std::vector<std::string> later;
+};
+
+// The procedure being compiled.
+struct ProcedureState {
+    Symbol* current = nullptr;
+    int bodies = 0;          // bodies compiled so far
+    int headerTokenKind = 0; // token kind current at the prologue
+};
+
+// Expression state that lives in the compile state.
+struct ExpressionState {
+    bool comparisonSeen = false;
+    bool argumentList = false; // compiling the arguments of a call
+    int nesting = 0;           // operands and statement lists open one inside the other
+};
+
+// What the constructs of a user interface leave for the image besides code:
+// the key area, the settings of `config` blocks and the offsets that the
+// configuration area names.
+struct InterfaceState {
+    std::vector<uint8_t> keyArea; // section 0, laid out after the compile pass
+    bool configCompiled = false;  // a `config` block was compiled
+    SettingsRecord settings;
+    uint32_t keyAssignments = 0xFFFFFFFF; // code offset of the help `KeyAssignments`
+    uint32_t promptKeys = 0xFFFFFFFF;     // key-area offset of the key definition `PromptKeys`
+};
+
+struct Compiler {
+    Options opt;
+    // File-name slots (at most 254 characters each).
+    std::string sourceName, macroName, mapName, editorName, headerName;
+    std::string forwardedDefinitions; // " -d..." for every -d option, for batch children
+    std::string programPath;          // how this program was started
+    bool sourceOpened = false;
+    bool macroFileOpened = false; // a macro file was opened for writing in this run
+    int conditionalDepth = 0;     // open conditional sections, across include files
+    int mapSlot = -1;             // the open map file, or -1
+
+    Diagnostics diag;
+    FileTable files{diag};
+    Lexer lex{diag, files};
+    SymbolTable syms{diag, lex};
+    CodeBuffer code{diag};
+    MapListing map;
+    ExpressionState expr;
+    ProcedureState proc;
+    DollarText dollar;
+    InterfaceState ui;
+
+    Compiler() = default;
+    Compiler(const Compiler&) = delete;
+    Compiler& operator=(const Compiler&) = delete;
+};
+
+// The kind of construct being compiled (set by the block scopes of codegen).
+inline BlockKind blockKind(const Compiler& c) {
+    return c.code.block.kind;
+}
+
+// Constants are global at top level and in key definitions, else local.
+inline bool constantsAreGlobal(const Compiler& c) {
+    return blockKind(c) == BlockKind::None || blockKind(c) == BlockKind::KeyDef;
+}
+
+// A debugger line record for the statement at the current token.
+inline void recordLine(Compiler& c) {
+    addLineRecord(c.code, c.files.debug.current, c.lex.token.line);
+}
+
+} // namespace xq32
