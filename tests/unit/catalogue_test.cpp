@@ -712,10 +712,13 @@ TEST(CatalogueTest, PassModesFollowTheCodeRange) {
 }
 
 TEST(CatalogueTest, QueriesAndPredicatesReturnWhatTheyAsk) {
+    // Macros compare what these give with the block types and switch on it.
+    const std::set<std::string_view> blockQueries = {"isBlockInCurrFile", "isBlockMarked",
+                                                     "isCursorInBlock"};
     for (const BuiltinCommand& c : builtinCatalogue()) {
         std::string_view name = c.name;
         if (name.substr(0, 2) == "is") {
-            EXPECT_EQ(c.resultType, kBool) << name;
+            EXPECT_EQ(c.resultType, blockQueries.count(name) ? kInt : kBool) << name;
         }
         if (name.substr(0, 4) == "Curr") {
             EXPECT_NE(c.resultType, kNone) << name;
@@ -728,7 +731,10 @@ TEST(CatalogueTest, QueriesAndPredicatesReturnWhatTheyAsk) {
             EXPECT_EQ(c.resultType, kStr) << name;
         }
     }
-    EXPECT_EQ(find("CurrChar")->resultType, kChar);
+    // The character's code, negative at or beyond the end of the line.
+    EXPECT_EQ(find("CurrChar")->resultType, kInt);
+    EXPECT_EQ(find("CurrChar+")->resultType, kInt);
+    EXPECT_EQ(find("LoadDir")->resultType, kStr);
 }
 
 // Whether a call with argc arguments gets past the argument list, following
@@ -838,6 +844,16 @@ TEST(CatalogueTest, LiteralArgumentsMatchTheParameterKinds) {
         {"MsgBoxEx", 3, 3, Arg::kStringLiteral},
         {"GetFoundText", 1, 1, Arg::kNumber},
         {"ExistBufferVar", 1, 1, Arg::kStringLiteral},
+        {"AbandonFile", 1, 1, Arg::kNumber},
+        {"FindHistoryStr", 2, 1, Arg::kStringLiteral},
+        {"FindHistoryStr", 2, 2, Arg::kNumber},
+        {"PutCharXY", 3, 1, Arg::kNumber},
+        {"PutCharXY", 3, 2, Arg::kNumber},
+        {"PutCharXY", 3, 3, Arg::kOneCharLiteral},
+        {"XlatHelp", 2, 2, Arg::kNumber},
+        {"LocalHelp", 1, 1, Arg::kNumber},
+        {"LoadDir", 1, 1, Arg::kNumber},
+        {"isAlpha", 1, 1, Arg::kStringLiteral},
     };
     for (const Use& u : uses) {
         size_t i = indexOf(u.name);
