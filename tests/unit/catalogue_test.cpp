@@ -1,6 +1,7 @@
 // Checks of the built-in command catalogue: the binding facts about its rows
 // and the invariants that the call compiler and the lookup rely on.
 #include "builtins/catalogue.h"
+#include "builtins/descriptions.h"
 
 #include <gtest/gtest.h>
 
@@ -906,6 +907,26 @@ TEST(CatalogueTest, ResultsUsedAsValuesExist) {
         bool hasResult = c->resultType != kNone;
         if (handlerOf(*c) == kHandlerVariant) hasResult = hasResult || (c + 1)->resultType != kNone;
         EXPECT_TRUE(hasResult) << name;
+    }
+}
+
+// The reference pairs the descriptions with the rows in one pass: each must
+// name a row, in catalogue order, and fit in one table cell.
+TEST(CatalogueTest, DescriptionsFollowTheCatalogue) {
+    auto cat = builtinCatalogue();
+    size_t previous = 0;
+    bool first = true;
+    for (const BuiltinDescription& d : builtinDescriptions()) {
+        size_t i = indexOf(d.name);
+        ASSERT_LT(i, cat.size()) << d.name;
+        EXPECT_TRUE(first || i > previous) << d.name << " out of order";
+        // A variant is described with its base.
+        EXPECT_FALSE(i > 0 && handlerOf(cat[i - 1]) == kHandlerVariant) << d.name;
+        std::string_view text = d.text;
+        EXPECT_FALSE(text.empty()) << d.name;
+        EXPECT_EQ(text.find_first_of("|\n"), std::string_view::npos) << d.name;
+        previous = i;
+        first = false;
     }
 }
 
