@@ -38,7 +38,7 @@ end StartsWith
 // The number of leading blanks of the current line.
 integer proc Indentation()
     integer n = 0
-    while n < CurrLineLen() and CurrChar(n + 1) == ' '
+    while n < CurrLineLen() and CurrChar(n + 1) == Asc(' ')
         n = n + 1
     endwhile
     return(n)

@@ -1,10 +1,12 @@
 // Writes the reference of the built-in commands (docs/builtins.md) from the
 // catalogue: gen_builtin_docs <output file>.
 #include "builtins/catalogue.h"
+#include "builtins/descriptions.h"
 
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace xq32 {
 namespace {
@@ -121,14 +123,26 @@ int main(int argc, char** argv) {
         << "arguments uses; the row before it serves the call without arguments.\n"
         << "Parameters marked \"may be omitted\" can be left off the end of a call;\n"
         << "those marked \"may be left empty\" can be skipped by writing nothing between\n"
-        << "the commas. System-only commands exist only when compiling in system mode.\n\n"
-        << "| Command | Result | Parameters | Remarks |\n"
-        << "|---|---|---|---|\n";
+        << "the commas. System-only commands exist only when compiling in system mode.\n"
+        << "The video window is the area of the screen that Window or PopWinOpen set\n"
+        << "up, where PutStr, Write and the other output commands write.\n\n"
+        << "| Command | Result | Parameters | Remarks | What it does |\n"
+        << "|---|---|---|---|---|\n";
+    // The descriptions follow the catalogue's order, so one pass pairs them.
+    auto descriptions = xq32::builtinDescriptions();
+    size_t d = 0;
     for (size_t i = 0; i < catalogue.size(); ++i) {
         const xq32::BuiltinCommand& c = catalogue[i];
         const xq32::BuiltinCommand* next = i + 1 < catalogue.size() ? &catalogue[i + 1] : nullptr;
+        const char* what = "";
+        if (d < descriptions.size() && std::string_view(descriptions[d].name) == c.name)
+            what = descriptions[d++].text;
         out << "| `" << c.name << "` | " << xq32::resultText(c) << " | " << xq32::parametersText(c)
-            << " | " << xq32::remarksText(c, next) << " |\n";
+            << " | " << xq32::remarksText(c, next) << " | " << what << " |\n";
+    }
+    if (d != descriptions.size()) {
+        std::fprintf(stderr, "description of '%s' out of catalogue order\n", descriptions[d].name);
+        return 1;
     }
     return out ? 0 : 1;
 }

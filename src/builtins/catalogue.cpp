@@ -27,6 +27,16 @@
 // options) and by PUSHARG when they may need 32 (line numbers, buffer ids,
 // sizes, handles, addresses, flag sets with high bits); strings by PUSHSTR,
 // characters by PUSHCHR, string variables as a string-reference pair.
+//
+// Results and parameters are what macros in use make of them. CurrChar gives
+// the character's code, negative at or beyond the end of the line; the block
+// queries isBlockMarked, isBlockInCurrFile and isCursorInBlock give the block
+// type (0 for none), the other is... commands a truth value; LoadDir gives
+// the directory as a string. Buffer ids are integers. The character-class
+// tests (isAlpha+, isDigit+ ...) take the text to test as a string, so that a
+// longer text reaches the command whole. The ...XY commands take the column
+// and the row first. Within each range codes go in catalogue order; LoadDir,
+// the one string command out of that order, has the first code after them.
 #include "builtins/catalogue.h"
 
 #include <algorithm>
@@ -73,12 +83,10 @@ constexpr ParamEntry kStrVar12[] = {{0xC28, 12}};
 constexpr ParamEntry kVar1[] = {{0x800, 1}};
 constexpr ParamEntry kVar4[] = {{0x800, 4}};
 constexpr ParamEntry kChr2Int3[] = {{0x24, 2}, {0x12, 3}};
-constexpr ParamEntry kChr2Str5[] = {{0x24, 2}, {0x28, 5}};
 constexpr ParamEntry kCmdMap3Int3[] = {{0x4000, 3}, {0x12, 3}};
 constexpr ParamEntry kDataDef3Int4[] = {{0x6000, 3}, {0x12, 4}};
 constexpr ParamEntry kInt3Proc3[] = {{0x12, 3}, {0x42, 3}};
 constexpr ParamEntry kInt3Reg4[] = {{0x12, 3}, {0x100, 4}};
-constexpr ParamEntry kInt3Str5[] = {{0x12, 3}, {0x28, 5}};
 constexpr ParamEntry kInt3x2[] = {{0x12, 3}, {0x12, 3}};
 constexpr ParamEntry kInt4Int3[] = {{0x12, 4}, {0x12, 3}};
 constexpr ParamEntry kInt4Str5[] = {{0x12, 4}, {0x28, 5}};
@@ -99,9 +107,9 @@ constexpr ParamEntry kStrTmp32Int3[] = {{0x28, 0x4020}, {0x12, 3}};
 constexpr ParamEntry kStrVal11Int3[] = {{0x428, 11}, {0x12, 3}};
 constexpr ParamEntry kStrVar12Int3[] = {{0xC28, 12}, {0x12, 3}};
 constexpr ParamEntry kStrVar12x2[] = {{0xC28, 12}, {0xC28, 12}};
-constexpr ParamEntry kChr2Int3x2[] = {{0x24, 2}, {0x12, 3}, {0x12, 3}};
-constexpr ParamEntry kHelpDef3Int4Int3[] = {{0x7000, 3}, {0x12, 4}, {0x12, 3}};
+constexpr ParamEntry kInt3x2Chr2[] = {{0x12, 3}, {0x12, 3}, {0x24, 2}};
 constexpr ParamEntry kInt3x3[] = {{0x12, 3}, {0x12, 3}, {0x12, 3}};
+constexpr ParamEntry kInt4Str5Int3[] = {{0x12, 4}, {0x28, 5}, {0x12, 3}};
 constexpr ParamEntry kInt4StrVar12Int3[] = {{0x12, 4}, {0xC28, 12}, {0x12, 3}};
 constexpr ParamEntry kInt4x2Int3[] = {{0x12, 4}, {0x12, 4}, {0x12, 3}};
 constexpr ParamEntry kStr5Int3Int4[] = {{0x28, 5}, {0x12, 3}, {0x12, 4}};
@@ -118,7 +126,7 @@ constexpr ParamEntry kStr8x3[] = {{0x28, 8}, {0x28, 8}, {0x28, 8}};
 constexpr ParamEntry kStrVar12Int3x2[] = {{0xC28, 12}, {0x12, 3}, {0x12, 3}};
 constexpr ParamEntry kStrVar12IntVar4x2[] = {{0xC28, 12}, {0xC12, 4}, {0xC12, 4}};
 constexpr ParamEntry kStrVar12x2Int3[] = {{0xC28, 12}, {0xC28, 12}, {0x12, 3}};
-constexpr ParamEntry kChr2Int3x3[] = {{0x24, 2}, {0x12, 3}, {0x12, 3}, {0x12, 3}};
+constexpr ParamEntry kInt3x2Chr2Int3[] = {{0x12, 3}, {0x12, 3}, {0x24, 2}, {0x12, 3}};
 constexpr ParamEntry kInt3x2Str5Int3[] = {{0x12, 3}, {0x12, 3}, {0x28, 5}, {0x12, 3}};
 constexpr ParamEntry kInt3x2StrVar12Int3[] = {{0x12, 3}, {0x12, 3}, {0xC28, 12}, {0x12, 3}};
 constexpr ParamEntry kInt3x4[] = {{0x12, 3}, {0x12, 3}, {0x12, 3}, {0x12, 3}};
@@ -148,7 +156,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     // system  name                              result  len  code    handler            omit  signature              note
     {false, "AbandonEditor",                   kBool,  0,   0x100,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "AbandonFile",                     kBool,  0,   0x101,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "AbandonFile+",                    kBool,  0,   0x102,  kHandlerPlain,      0,  kStr5,                  nullptr},
+    {false, "AbandonFile+",                    kBool,  0,   0x102,  kHandlerPlain,      0,  kInt4,                  nullptr},
     {false, "About",                           kBool,  0,   0x103,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "AddAutoLoadMacro",                kBool,  0,   0x105,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "AddFFInfoToBuffer",               kBool,  0,   0x106,  kHandlerPlain,      1,  kInt4,                  nullptr},
@@ -221,8 +229,8 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "CreateBuffer",                    kInt,   0,   0x139,  kHandlerPlain,      3,  kStr5Int3x3,            nullptr},
     {false, "CreateTempBuffer",                kInt,   0,   0x13A,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "CReturn",                         kBool,  0,   0x1C,   kHandlerPlain,      0,  {},                     nullptr},
-    {false, "CurrChar",                        kChar,  0,   0x13B,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "CurrChar+",                       kChar,  0,   0x13E,  kHandlerPlain,      0,  kInt3,                  nullptr},
+    {false, "CurrChar",                        kInt,   0,   0x13B,  kHandlerVariant,    0,  {},                     nullptr},
+    {false, "CurrChar+",                       kInt,   0,   0x13E,  kHandlerPlain,      0,  kInt3,                  nullptr},
     {false, "CurrCol",                         kInt,   0,   0x13F,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "CurrDir",                         kStr,   255, 0x406,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "CurrExt",                         kStr,   255, 0x407,  kHandlerPlain,      0,  {},                     nullptr},
@@ -337,7 +345,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "FindFileClose",                   kBool,  0,   0x18E,  kHandlerPlain,      0,  kInt4,                  nullptr},
     {false, "FindFirst",                       kInt,   0,   0x0,    kHandlerPlain,      2,  kStr5Int3x2,            "See FindFirstFile() command"},
     {false, "FindFirstFile",                   kInt,   0,   0x18F,  kHandlerPlain,      0,  kStr5Int3,              nullptr},
-    {false, "FindHistoryStr",                  kInt,   0,   0x190,  kHandlerPlain,      0,  kInt3Str5,              nullptr},
+    {false, "FindHistoryStr",                  kInt,   0,   0x190,  kHandlerPlain,      0,  kStr5Int3,              nullptr},
     {true,  "FindInfoPtr",                     kInt,   0,   0x54B,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "FindNext",                        kInt,   0,   0x0,    kHandlerPlain,      1,  kInt3,                  "See FindNextFile() command"},
     {false, "FindNextFile",                    kBool,  0,   0x191,  kHandlerPlain,      0,  kInt4Int3,              nullptr},
@@ -474,7 +482,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "InsertFile",                      kBool,  0,   0x1E2,  kHandlerVariant,    0,  {},                     nullptr},
     {false, "InsertFile+",                     kBool,  0,   0x1E3,  kHandlerPlain,      1,  kStr5Int3,              nullptr},
     {true,  "InsertFileNow",                   kBool,  0,   0x556,  kHandlerPlain,      0,  kStr5,                  nullptr},
-    {true,  "InsertHelp",                      kInt,   0,   0x557,  kHandlerPlain,      0,  kHelpDef3Int4Int3,      nullptr},
+    {true,  "InsertHelp",                      kInt,   0,   0x557,  kHandlerPlain,      0,  kInt4Str5Int3,          nullptr},
     {true,  "InsertKeyAssignments",            kNone,  0,   0x558,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "InsertLine",                      kBool,  0,   0x3C,   kHandlerVariant,    0,  {},                     nullptr},
     {false, "InsertLine+",                     kBool,  0,   0x1E4,  kHandlerPlain,      1,  kStr5Int4,              nullptr},
@@ -486,41 +494,41 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "InWord",                          kInt,   0,   0x0,    kHandlerPlain,      0,  kInt3,                  ""},
     {false, "is32BitApp",                      kBool,  0,   0x1E6,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isAlpha",                         kBool,  0,   0x1E7,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isAlpha+",                        kBool,  0,   0x1E8,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isAlpha+",                        kBool,  0,   0x1E8,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isAlphaNum",                      kBool,  0,   0x1E9,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isAlphaNum+",                     kBool,  0,   0x1EA,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isAlphaNum+",                     kBool,  0,   0x1EA,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isAutoLoaded",                    kBool,  0,   0x1EB,  kHandlerVariant,    0,  {},                     nullptr},
     {false, "isAutoLoaded2",                   kBool,  0,   0x1EC,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isBlockDevice",                   kBool,  0,   0x1ED,  kHandlerPlain,      0,  kInt3,                  nullptr},
-    {false, "isBlockInCurrFile",               kBool,  0,   0x1EE,  kHandlerPlain,      0,  {},                     nullptr},
-    {false, "isBlockMarked",                   kBool,  0,   0x1EF,  kHandlerPlain,      0,  {},                     nullptr},
+    {false, "isBlockInCurrFile",               kInt,   0,   0x1EE,  kHandlerPlain,      0,  {},                     nullptr},
+    {false, "isBlockMarked",                   kInt,   0,   0x1EF,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isBookMarkSet",                   kBool,  0,   0x1F0,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isCharDevice",                    kBool,  0,   0x1F1,  kHandlerPlain,      0,  kInt3,                  nullptr},
     {false, "isCurrLineInBlock",               kBool,  0,   0x1F2,  kHandlerPlain,      0,  {},                     nullptr},
-    {false, "isCursorInBlock",                 kBool,  0,   0x1F3,  kHandlerPlain,      0,  {},                     nullptr},
+    {false, "isCursorInBlock",                 kInt,   0,   0x1F3,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isDigit",                         kBool,  0,   0x1F4,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isDigit+",                        kBool,  0,   0x1F5,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isDigit+",                        kBool,  0,   0x1F5,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isDirSeparator",                  kBool,  0,   0x1F6,  kHandlerPlain,      0,  kChr2,                  nullptr},
     {false, "isDiskFileChanged",               kBool,  0,   0x1F7,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isFullScreen",                    kBool,  0,   0x1F8,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isGUI",                           kBool,  0,   0x1F9,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isHexDigit",                      kBool,  0,   0x1FA,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isHexDigit+",                     kBool,  0,   0x1FB,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isHexDigit+",                     kBool,  0,   0x1FB,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isKeyAssigned",                   kBool,  0,   0x1FC,  kHandlerPlain,      0,  kInt3,                  nullptr},
     {false, "isLower",                         kBool,  0,   0x1FD,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isLower+",                        kBool,  0,   0x1FE,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isLower+",                        kBool,  0,   0x1FE,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isMacroLoaded",                   kBool,  0,   0x1FF,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isScrapMacro",                    kBool,  0,   0x200,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isTrailingSlash",                 kBool,  0,   0x201,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isTypeableKey",                   kBool,  0,   0x204,  kHandlerPlain,      0,  kInt3,                  nullptr},
     {false, "isUpper",                         kBool,  0,   0x205,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isUpper+",                        kBool,  0,   0x206,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isUpper+",                        kBool,  0,   0x206,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isWhite",                         kBool,  0,   0x207,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isWhite+",                        kBool,  0,   0x208,  kHandlerPlain,      0,  kChr2,                  nullptr},
+    {false, "isWhite+",                        kBool,  0,   0x208,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isWildPath",                      kBool,  0,   0x209,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "isWinClipAvailable",              kBool,  0,   0x20A,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "isWord",                          kBool,  0,   0x20B,  kHandlerVariant,    0,  {},                     nullptr},
-    {false, "isWord+",                         kBool,  0,   0x20C,  kHandlerPlain,      1,  kChr2Str5,              nullptr},
+    {false, "isWord+",                         kBool,  0,   0x20C,  kHandlerPlain,      1,  kStr5x2,                nullptr},
     {false, "isZoomed",                        kBool,  0,   0x20F,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "JoinLine",                        kBool,  0,   0x3D,   kHandlerPlain,      0,  {},                     nullptr},
     {true,  "KBDMacroBegin",                   kBool,  0,   0x55B,  kHandlerPlain,      0,  {},                     nullptr},
@@ -549,7 +557,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {true,  "lLeftBtn",                        kBool,  0,   0x55C,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "lList",                           kInt,   0,   0x221,  kHandlerPlain,      0,  kStr5Int3x3,            nullptr},
     {false, "LoadBuffer",                      kInt,   0,   0x222,  kHandlerPlain,      1,  kStr5Int3,              nullptr},
-    {false, "LoadDir",                         kInt,   0,   0x223,  kHandlerPlain,      1,  kInt3,                  nullptr},
+    {false, "LoadDir",                         kStr,   255, 0x444,  kHandlerPlain,      1,  kInt7,                  nullptr},
     {false, "LoadHistory",                     kBool,  0,   0x224,  kHandlerPlain,      1,  kStr5,                  nullptr},
     {false, "LoadKeyMacro",                    kBool,  0,   0x229,  kHandlerVariant,    0,  {},                     nullptr},
     {false, "LoadKeyMacro+",                   kBool,  0,   0x22A,  kHandlerPlain,      0,  kStr5,                  nullptr},
@@ -561,7 +569,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "LoadSynhiAssoc",                  kBool,  0,   0x234,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "LoadUserInterface",               kBool,  0,   0x235,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "LoByte",                          kInt,   0,   0x236,  kHandlerPlain,      0,  kInt3,                  nullptr},
-    {false, "LocalHelp",                       kBool,  0,   0x237,  kHandlerPlain,      0,  kStr5,                  nullptr},
+    {false, "LocalHelp",                       kBool,  0,   0x237,  kHandlerPlain,      0,  kInt3,                  nullptr},
     {true,  "LoCase",                          kChar,  0,   0x55D,  kHandlerPlain,      0,  kChr2,                  nullptr},
     {false, "LockCurrentFile",                 kInt,   0,   0x238,  kHandlerPlain,      1,  kInt3,                  nullptr},
     {true,  "LockMacroId",                     kBool,  0,   0x55E,  kHandlerPlain,      0,  kInt3,                  nullptr},
@@ -689,7 +697,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "PrintFile",                       kBool,  0,   0x289,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "Process",                         kInt,   0,   0x28A,  kHandlerPlain,      1,  kInt3,                  nullptr},
     {false, "ProcessHotSpot",                  kBool,  0,   0x28B,  kHandlerPlain,      0,  {},                     nullptr},
-    {true,  "ProcessInWindow",                 kInt,   0,   0x561,  kHandlerPlain,      0,  kInt4Int3,              nullptr},
+    {true,  "ProcessInWindow",                 kInt,   0,   0x561,  kHandlerPlain,      0,  kCmdMap3Int3,           nullptr},
     {false, "Ptr",                             kInt,   0,   0x28C,  kHandlerPlain,      0,  kInt4x2,                nullptr},
     {false, "PurgeKeyMacro",                   kBool,  0,   0x28D,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "PurgeMacro",                      kBool,  0,   0x28E,  kHandlerVariant,    0,  {},                     nullptr},
@@ -707,9 +715,9 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "PutAttrXY",                       kNone,  0,   0x299,  kHandlerPlain,      0,  kInt3x4,                nullptr},
     {false, "PutChar",                         kNone,  0,   0x29A,  kHandlerPlain,      0,  kChr2,                  nullptr},
     {false, "PutCharH",                        kNone,  0,   0x29B,  kHandlerPlain,      0,  kChr2Int3,              nullptr},
-    {false, "PutCharHXY",                      kNone,  0,   0x29C,  kHandlerPlain,      0,  kChr2Int3x3,            nullptr},
+    {false, "PutCharHXY",                      kNone,  0,   0x29C,  kHandlerPlain,      0,  kInt3x2Chr2Int3,        nullptr},
     {false, "PutCharV",                        kNone,  0,   0x29D,  kHandlerPlain,      0,  kChr2Int3,              nullptr},
-    {false, "PutCharXY",                       kNone,  0,   0x29E,  kHandlerPlain,      0,  kChr2Int3x2,            nullptr},
+    {false, "PutCharXY",                       kNone,  0,   0x29E,  kHandlerPlain,      0,  kInt3x2Chr2,            nullptr},
     {false, "PutCtrStr",                       kNone,  0,   0x29F,  kHandlerPlain,      0,  kStr5Int3,              nullptr},
     {false, "PutHelpLine",                     kNone,  0,   0x2A0,  kHandlerPlain,      0,  kStr5,                  nullptr},
     {false, "PutLine",                         kBool,  0,   0x2A1,  kHandlerPlain,      1,  kStr5Int3x2,            nullptr},
@@ -901,7 +909,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "Upper+",                          kStr,   255, 0x443,  kHandlerPlain,      0,  kStr8,                  nullptr},
     {true,  "UserHiliteFoundText",             kNone,  0,   0x576,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "Val",                             kInt,   0,   0x30A,  kHandlerPlain,      1,  kStrTmp32Int3,          nullptr},
-    {true,  "VerifyHelp",                      kBool,  0,   0x577,  kHandlerPlain,      0,  kHelpDef3,              nullptr},
+    {true,  "VerifyHelp",                      kBool,  0,   0x577,  kHandlerPlain,      0,  kInt4,                  nullptr},
     {false, "Version",                         kInt,   0,   0x30F,  kHandlerPlain,      1,  kInt3,                  nullptr},
     {false, "VersionStr",                      kStr,   23,  0x468,  kHandlerPlain,      0,  {},                     nullptr},
     {false, "VGotoXY",                         kBool,  0,   0x312,  kHandlerPlain,      0,  kInt3x2,                nullptr},
@@ -937,7 +945,7 @@ constexpr BuiltinCommand kCatalogue[] = {
     {false, "WriteLine",                       kNone,  0,   0x113,  kHandlerFormatted,  0,  {},                     nullptr},
     {false, "WriteProfileInt",                 kBool,  0,   0x32E,  kHandlerPlain,      1,  kStr5x2Int4Str5,        nullptr},
     {false, "WriteProfileStr",                 kBool,  0,   0x32F,  kHandlerPlain,      1,  kStr5x4,                nullptr},
-    {true,  "XlatHelp",                        kInt,   0,   0x57A,  kHandlerPlain,      1,  kStr5x2Int3,            nullptr},
+    {true,  "XlatHelp",                        kInt,   0,   0x57A,  kHandlerPlain,      1,  kInt3x3,                nullptr},
     {false, "YesNo",                           kInt,   0,   0x330,  kHandlerPlain,      1,  kStr5,                  nullptr},
     {false, "ZoomWindow",                      kBool,  0,   0x6A,   kHandlerPlain,      0,  {},                     nullptr},
 };

@@ -1,6 +1,7 @@
 // Checks of the built-in command catalogue: the binding facts about its rows
 // and the invariants that the call compiler and the lookup rely on.
 #include "builtins/catalogue.h"
+#include "builtins/descriptions.h"
 
 #include <gtest/gtest.h>
 
@@ -712,10 +713,13 @@ TEST(CatalogueTest, PassModesFollowTheCodeRange) {
 }
 
 TEST(CatalogueTest, QueriesAndPredicatesReturnWhatTheyAsk) {
+    // Macros compare what these give with the block types and switch on it.
+    const std::set<std::string_view> blockQueries = {"isBlockInCurrFile", "isBlockMarked",
+                                                     "isCursorInBlock"};
     for (const BuiltinCommand& c : builtinCatalogue()) {
         std::string_view name = c.name;
         if (name.substr(0, 2) == "is") {
-            EXPECT_EQ(c.resultType, kBool) << name;
+            EXPECT_EQ(c.resultType, blockQueries.count(name) ? kInt : kBool) << name;
         }
         if (name.substr(0, 4) == "Curr") {
             EXPECT_NE(c.resultType, kNone) << name;
@@ -728,7 +732,10 @@ TEST(CatalogueTest, QueriesAndPredicatesReturnWhatTheyAsk) {
             EXPECT_EQ(c.resultType, kStr) << name;
         }
     }
-    EXPECT_EQ(find("CurrChar")->resultType, kChar);
+    // The character's code, negative at or beyond the end of the line.
+    EXPECT_EQ(find("CurrChar")->resultType, kInt);
+    EXPECT_EQ(find("CurrChar+")->resultType, kInt);
+    EXPECT_EQ(find("LoadDir")->resultType, kStr);
 }
 
 // Whether a call with argc arguments gets past the argument list, following
@@ -838,6 +845,16 @@ TEST(CatalogueTest, LiteralArgumentsMatchTheParameterKinds) {
         {"MsgBoxEx", 3, 3, Arg::kStringLiteral},
         {"GetFoundText", 1, 1, Arg::kNumber},
         {"ExistBufferVar", 1, 1, Arg::kStringLiteral},
+        {"AbandonFile", 1, 1, Arg::kNumber},
+        {"FindHistoryStr", 2, 1, Arg::kStringLiteral},
+        {"FindHistoryStr", 2, 2, Arg::kNumber},
+        {"PutCharXY", 3, 1, Arg::kNumber},
+        {"PutCharXY", 3, 2, Arg::kNumber},
+        {"PutCharXY", 3, 3, Arg::kOneCharLiteral},
+        {"XlatHelp", 2, 2, Arg::kNumber},
+        {"LocalHelp", 1, 1, Arg::kNumber},
+        {"LoadDir", 1, 1, Arg::kNumber},
+        {"isAlpha", 1, 1, Arg::kStringLiteral},
     };
     for (const Use& u : uses) {
         size_t i = indexOf(u.name);
@@ -890,6 +907,26 @@ TEST(CatalogueTest, ResultsUsedAsValuesExist) {
         bool hasResult = c->resultType != kNone;
         if (handlerOf(*c) == kHandlerVariant) hasResult = hasResult || (c + 1)->resultType != kNone;
         EXPECT_TRUE(hasResult) << name;
+    }
+}
+
+// The reference pairs the descriptions with the rows in one pass: each must
+// name a row, in catalogue order, and fit in one table cell.
+TEST(CatalogueTest, DescriptionsFollowTheCatalogue) {
+    auto cat = builtinCatalogue();
+    size_t previous = 0;
+    bool first = true;
+    for (const BuiltinDescription& d : builtinDescriptions()) {
+        size_t i = indexOf(d.name);
+        ASSERT_LT(i, cat.size()) << d.name;
+        EXPECT_TRUE(first || i > previous) << d.name << " out of order";
+        // A variant is described with its base.
+        EXPECT_FALSE(i > 0 && handlerOf(cat[i - 1]) == kHandlerVariant) << d.name;
+        std::string_view text = d.text;
+        EXPECT_FALSE(text.empty()) << d.name;
+        EXPECT_EQ(text.find_first_of("|\n"), std::string_view::npos) << d.name;
+        previous = i;
+        first = false;
     }
 }
 

@@ -19,7 +19,7 @@ KNOWN_CONFLICTS = {
     ("Ask", 0), ("HookDisplay", 0), ("QuickHelp", 0), ("Warn", 0),
 }
 # Command maps are not compiled yet, so nothing can name one.
-NEEDS_COMMAND_MAP = {"lProcess"}
+NEEDS_COMMAND_MAP = {"lProcess", "ProcessInWindow"}
 # Editor-variable commands take a variable name and a value of its type.
 VARIABLE_CALLS = {"Set": "Set(Insert, 1)", "Query": "Query(Insert)", "Toggle": "Toggle(Insert)"}
 # Positions where some observed argument kinds cannot fit the fixed row.
@@ -29,6 +29,9 @@ KIND_CONFLICTS = {
     ("AddHistoryStr", 2, "strexpr"), ("DelHistoryStr", 1, "strexpr"),
     ("GetHistoryStr", 1, "strexpr"), ("NumHistoryItems", 1, "strexpr"),
     ("Read", 2, "strexpr"), ("GotoBufferId", 1, "strexpr"),
+    # This table counts every '+' as a concatenation; the typed table shows
+    # that these arguments are integers (buffer ids, history numbers).
+    ("AbandonFile", 1, "strexpr"), ("FindHistoryStr", 2, "strexpr"),
 }
 
 # The catalogue as the generated reference lists it.
