@@ -416,8 +416,7 @@ bool emitAddressArgument(Compiler& c, Symbol& symbol, AddressKind kind) {
 void compileArguments(Compiler& c, std::string_view commandName, int omittable,
                       std::span<const ParamEntry> signature) {
     if (signature.empty()) return;
-    bool savedArgumentList = c.expr.argumentList;
-    c.expr.argumentList = true;
+    const ScopedValue<bool> argumentList(c.expr.argumentList, true);
     ArgumentState st;
     const int n = static_cast<int>(signature.size());
     for (int i = 0; i < n; ++i) {
@@ -444,12 +443,10 @@ void compileArguments(Compiler& c, std::string_view commandName, int omittable,
         if (st.addressNoteRaised && (mode & ~kModeOmittable) == PM_WORD)
             reportHere(c.diag, "Followed by PUSHINT\n", 347);
     }
-    c.expr.argumentList = savedArgumentList;
 }
 
 int compileBuiltinCall(Compiler& c, const BuiltinCommand& command) {
-    bool savedInTemporary = c.code.block.temps.inTemporary;
-    c.code.block.temps.inTemporary = false;
+    const ScopedValue<bool> inTemporary(c.code.block.temps.inTemporary, false);
     if (command.note != nullptr)
         reportHere(
             c.diag,
@@ -481,7 +478,6 @@ int compileBuiltinCall(Compiler& c, const BuiltinCommand& command) {
     }
 
     expectPunctuation(c.lex, TK_RPAREN);
-    c.code.block.temps.inTemporary = savedInTemporary;
     return resultType;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -196,6 +197,10 @@ inline int lastOpcodePosition(const CodeBuffer& b) {
 }
 inline int byteAt(const CodeBuffer& b, int position) {
     return b.bytes[static_cast<size_t>(position)];
+}
+// Everything emitted so far.
+inline std::span<const uint8_t> emittedCode(const CodeBuffer& b) {
+    return {b.bytes.data(), static_cast<size_t>(b.length < 0 ? 0 : b.length)};
 }
 void dropLastOpcode(CodeBuffer& b);
 void truncateTo(CodeBuffer& b, int position);

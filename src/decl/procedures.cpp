@@ -175,8 +175,7 @@ Symbol* procedureHeader(Compiler& c, int resultType) {
 
     if (body) {
         // Symbols made while the body is compiled are not public.
-        const bool savedPublic = c.syms.publicDeclaration;
-        c.syms.publicDeclaration = false;
+        const ScopedValue<bool> notPublic(c.syms.publicDeclaration, false);
         countDebugParameters(c.syms, static_cast<int>(proc->params.size()));
         ++c.proc.bodies;
         proc->flags |= SF_DEFINED_ROUTINE;
@@ -184,7 +183,6 @@ Symbol* procedureHeader(Compiler& c, int resultType) {
         c.diag.console.progressDot();
         localDeclarations(c);
         compileStatements(c);
-        c.syms.publicDeclaration = savedPublic;
     }
     if (lineRecords) recordLine(c);
     const int size = epilogue(c, block, resultType, name.text.c_str(), body);

@@ -51,7 +51,7 @@ void runBatch(Compiler& c) {
     std::vector<std::string> files = listFile ? readListFile(c, source) : searchFiles(source);
     if (files.empty()) {
         reportPlain(c.diag, format("No files matching: '%s'", {source}), 313);
-        throw FatalError{};
+        endRun(c.diag);
     }
     // A list file's directory would otherwise carry the "@" into every entry.
     std::string sourceDir = directoryWithSeparator(listFile ? std::string_view(source).substr(1)

@@ -97,6 +97,21 @@ struct Compiler {
     Compiler& operator=(const Compiler&) = delete;
 };
 
+// Gives a piece of compile state a value for as long as the guard lives and
+// the value it had back at its end, also when a fatal report ends the run.
+template <class T> class ScopedValue {
+  public:
+    ScopedValue(T& state, T value) : state_(state), saved_(state) { state = value; }
+    explicit ScopedValue(T& state) : state_(state), saved_(state) {}
+    ~ScopedValue() { state_ = saved_; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+  private:
+    T& state_;
+    T saved_;
+};
+
 // The kind of construct being compiled (set by the block scopes of codegen).
 inline BlockKind blockKind(const Compiler& c) {
     return c.code.block.kind;

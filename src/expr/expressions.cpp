@@ -155,7 +155,7 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
     }
     const int declared = (s.type & TB_PARAM) != 0 ? kMaxStringLength : s.size;
     int n = declared;
-    const bool savedInTemporary = t.inTemporary;
+    const ScopedValue<bool> inTemporary(t.inTemporary);
     if (c.lex.token.kind == TK_COLON) {
         nextToken(c.lex);
         emitPush(c.code);
@@ -194,7 +194,6 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
     emitOpcode(c.code, OP_SUBSTR);
     emitByte(c.code, n);
     expectPunctuation(c.lex, TK_RBRACKET);
-    t.inTemporary = savedInTemporary;
     op.type = T_STRING;
     op.length = n;
     op.constant = false;
@@ -363,7 +362,7 @@ void sizeofOperand(Compiler& c, Operand& op) {
         const bool defined =
             (s->flags & SF_INIT) != 0 && s->value >= 0 && s->value + 3 < c.code.length;
         if (defined)
-            op.value = c.code.bytes[static_cast<size_t>(s->value) + 3];
+            op.value = byteAt(c.code, s->value + 3);
         else
             reportHere(c.diag, format("'%s' not yet declared", {t.text}), 221);
     } else if (s->cls == SC_DATA && isStringClass(s->type)) {
@@ -565,15 +564,12 @@ void requireStringClass(Compiler& c, const Operand& op, const SourcePosition& at
 
 // expression = operand { binary-operator operand }
 int compileExpression(Compiler& c, Operand& op) {
-    Temporaries& t = c.code.block.temps;
-    const bool savedInTemporary = t.inTemporary;
-    t.inTemporary = false;
+    const ScopedValue<bool> inTemporary(c.code.block.temps.inTemporary, false);
     op.booleanOrigin = 0;
     c.expr.comparisonSeen = true;
     compileOperand(c, op);
     while (isBinaryOperator(c.lex.token.kind))
         compileBinaryStep(c, op);
-    t.inTemporary = savedInTemporary;
     return op.type;
 }
 

@@ -35,6 +35,7 @@ constexpr std::array<const char*, 13> kDirectives = {
     "include", "define", "ifdef", "ifndef",  "ifexist", "ifnexist", "if",
     "else",    "endif",  "error", "warning", "warn",    "message",
 };
+static_assert(kDirectives.size() == D_UNKNOWN, "one name per directive, in the enum's order");
 
 constexpr int kMaxDirectiveName = 64;
 

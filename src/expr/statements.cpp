@@ -171,18 +171,17 @@ void compileRepeat(Compiler& c) {
 // loop statements endloop
 // Shape: S: [body] JMP S                       (continue: JMP S)
 void compileLoop(Compiler& c) {
-    const bool savedExitSeen = c.code.block.loop.exitSeen;
+    // Whether this loop is ever left; the enclosing loop's answer stays.
+    const ScopedValue<bool> exitSeen(c.code.block.loop.exitSeen, false);
     LoopScope scope(c);
     c.code.block.loop.loopStart = loopTop(c, kAddressKind);
     const SourcePosition at = c.lex.here();
     nextToken(c.lex);
-    c.code.block.loop.exitSeen = false;
     compileStatements(c);
     if (!c.code.block.loop.exitSeen) reportAt(c.diag, at, "Possibly infinite loop", 3);
     expectKeyword(c.lex, TK_ENDLOOP);
     emitJump(c.code, false, c.code.block.loop.loopStart, OP_JMP);
     scope.placeExit();
-    c.code.block.loop.exitSeen = savedExitSeen;
 }
 
 // for v = first (to | downto) limit [by step] statements endfor

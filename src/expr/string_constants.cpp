@@ -54,13 +54,12 @@ void toStringOperand(Compiler& c, Operand& op, bool emit) {
     } else if (emit) {
         // A one-character temporary receives the character. It is no place
         // to append to, so the in-temporary flag is left as it was.
-        const bool savedInTemporary = c.code.block.temps.inTemporary;
+        const ScopedValue<bool> inTemporary(c.code.block.temps.inTemporary);
         emitPush(c.code);
         allocateTemporary(c, 1);
         emitOpcode(c.code, OP_SWAP);
         emitOpcode(c.code, OP_CHRASSIGN);
         emitByte(c.code, 1);
-        c.code.block.temps.inTemporary = savedInTemporary;
     }
     op.type = T_STRING;
     op.length = 1;
@@ -160,13 +159,14 @@ void compileSetConstructor(Compiler& c, Operand& op, int kind) {
     if (kind == TK_TABSET) reportAt(c.diag, at, "constant string required", 212);
     // Built at run time into a 32-byte temporary, which is too short to
     // append to: the in-temporary flag is left as it was.
-    const bool savedInTemporary = c.code.block.temps.inTemporary;
-    emitPush(c.code);
-    allocateTemporary(c, kSetBytes);
-    emitOpcode(c.code, OP_SWAP);
-    emitOpcode(c.code, OP_PUSHSTR);
-    emitCommand(c.code, commandCode("ChrSet"));
-    c.code.block.temps.inTemporary = savedInTemporary;
+    {
+        const ScopedValue<bool> inTemporary(c.code.block.temps.inTemporary);
+        emitPush(c.code);
+        allocateTemporary(c, kSetBytes);
+        emitOpcode(c.code, OP_SWAP);
+        emitOpcode(c.code, OP_PUSHSTR);
+        emitCommand(c.code, commandCode("ChrSet"));
+    }
     expectPunctuation(c.lex, TK_RPAREN);
     op.constant = false;
 }

@@ -66,8 +66,10 @@ namespace xq32 {
 
 namespace {
 
-constexpr const char* kEntryNames[4] = {"Main", "WhenLoaded", "WhenPurged", "MainMenu"};
-constexpr const char* kSectionNames[4] = {"keys", "publics", "code", "dollar"};
+constexpr std::array<const char*, 4> kEntryNames = {"Main", "WhenLoaded", "WhenPurged", "MainMenu"};
+constexpr std::array<const char*, 4> kSectionNames = {"keys", "publics", "code", "dollar"};
+static_assert(kEntryNames.size() == std::tuple_size_v<decltype(MacroHeader::entries)> &&
+              kSectionNames.size() == std::tuple_size_v<decltype(MacroHeader::sections)>);
 constexpr int kShownInstructionBytes = 5;
 constexpr size_t kDumpWidth = 16;
 

@@ -97,7 +97,8 @@ CompiledImage buildImage(const Compiler& c, std::vector<uint8_t> publicTable) {
         image.config.entries[i] = entry;
     }
 
-    image.code.assign(c.code.bytes.begin(), c.code.bytes.begin() + std::max(c.code.length, 0));
+    const std::span<const uint8_t> code = emittedCode(c.code);
+    image.code.assign(code.begin(), code.end());
     image.keyArea = c.ui.keyArea;
     image.publicTable = std::move(publicTable);
     const std::array<SectionEntry, 4> sections =

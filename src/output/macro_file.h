@@ -83,6 +83,7 @@ struct SectionEntry {
     uint16_t offset = 0; // a 16-bit sum; the headers widen it to 32 bits
 };
 
+// One entry per special routine (Main, WhenLoaded, WhenPurged, MainMenu).
 struct MacroHeader {
     std::array<uint32_t, 4> entries{kNoEntry, kNoEntry, kNoEntry, kNoEntry};
     std::array<SectionEntry, 4> sections{};

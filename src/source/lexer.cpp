@@ -1,6 +1,7 @@
 #include "source/lexer.h"
 
 #include <array>
+#include <iterator>
 
 #include "diag/format.h"
 #include "platform/case.h"
@@ -59,16 +60,17 @@ constexpr std::array<uint8_t, 257> makeClassTable() {
 constexpr std::array<uint8_t, 257> kClass = makeClassTable();
 
 // Token kind of each class when it makes a single-character token.
-constexpr int kClassKind[28] = {
+constexpr int kClassKind[] = {
     TK_AMP,     TK_ASSIGN, TK_INVALID, TK_CARET,      TK_COMMA,    TK_NUMBER,   TK_HASH,
     TK_DOLLAR,  TK_DOT,    TK_GT,      TK_IDENT,      TK_COLON,    TK_LBRACKET, TK_LPAREN,
     TK_LT,      TK_MINUS,  TK_PLUS,    TK_STRING_LIT, TK_RBRACKET, TK_RPAREN,   TK_SEMICOLON,
     TK_INVALID, TK_TILDE,  TK_PIPE,    TK_STAR,       TK_SLASH,    TK_EOF,      TK_INVALID,
 };
 
-constexpr char kClassChar[28] = {'&', '=', 0,   '^', ',', 0,   '#', '$', '.', '>',
-                                 0,   ':', '[', '(', '<', '-', '+', 0,   ']', ')',
-                                 ';', 0,   '~', '|', '*', '/', 0,   0};
+constexpr char kClassChar[] = {'&', '=', 0,   '^', ',', 0,   '#', '$', '.', '>', 0,   ':', '[', '(',
+                               '<', '-', '+', 0,   ']', ')', ';', 0,   '~', '|', '*', '/', 0,   0};
+static_assert(std::size(kClassKind) == kCharClassCount && std::size(kClassChar) == kCharClassCount,
+              "one token kind and one character per character class");
 
 inline int cur(Lexer& lx) {
     return lx.files.current->current;
@@ -204,7 +206,7 @@ int classKind(int cls) {
 }
 
 char punctuationChar(int kind) {
-    for (int cls = 0; cls < 28; ++cls)
+    for (int cls = 0; cls < kCharClassCount; ++cls)
         if (kClassKind[cls] == kind && kClassChar[cls]) return kClassChar[cls];
     return 0;
 }

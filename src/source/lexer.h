@@ -42,6 +42,7 @@ enum CharClass : uint8_t {
     CC_EOF = 26,
     CC_LINE_END = 27,
 };
+inline constexpr int kCharClassCount = CC_LINE_END + 1;
 
 int charClass(int ch);
 // The token kind of a single-character class (read backwards by the

@@ -1,6 +1,8 @@
 // The little text languages of the `chrset` and `tabset` constructors.
 #include "source/literals.h"
 
+#include <iterator>
+
 #include <algorithm>
 
 #include "source/number.h"
@@ -21,6 +23,8 @@ struct NumericEscape {
     size_t digits;
 };
 constexpr NumericEscape kNumericEscapes[] = {{10, 3}, {16, 2}, {8, 3}};
+static_assert(kEscapeLetters.substr(0, std::size(kNumericEscapes)) == "dxo",
+              "the numeric escapes lead the escape letters, in their order");
 
 constexpr int kBadCharacter = -1;
 

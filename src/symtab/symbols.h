@@ -12,6 +12,7 @@
 
 #include "diag/diagnostics.h"
 #include "source/lexer.h"
+#include "symtab/predefined.h"
 
 namespace xq32 {
 
@@ -214,8 +215,8 @@ struct SymbolTable {
     bool routineDeclaration = false; // inside a binary or dll block
     CatalogueIndex builtinIndex;
     CatalogueIndex variableIndex;
-    std::array<Symbol*, 4> specialRoutines{}; // Main, WhenLoaded, WhenPurged, MainMenu
-    Symbol* uiMacro = nullptr;                // the predefined _UI_MACRO_
+    std::array<Symbol*, kSpecialRoutines.size()> specialRoutines{}; // in the table's order
+    Symbol* uiMacro = nullptr;                                      // the predefined _UI_MACRO_
     // Running counter of debugger entries: the number that the procedure
     // being compiled records, and the owner of its local-variable records.
     // Procedure numbers start at 1; 0 owns the global variables.
