@@ -59,12 +59,21 @@ struct ExpressionState {
     int nesting = 0;           // operands and statement lists open one inside the other
 };
 
+// A named part of the image: a key definition's table in the key area.
+struct NamedOffset {
+    std::string name;
+    int offset = 0;
+};
+
 // What the constructs of a user interface leave for the image besides code:
 // the key area, the settings of `config` blocks and the offsets that the
 // configuration area names.
 struct InterfaceState {
     std::vector<uint8_t> keyArea; // section 0, laid out after the compile pass
-    bool configCompiled = false;  // a `config` block was compiled
+    // The key definitions that have a table, in declaration order, with the
+    // table's offset in the key area (the C output splits the area there).
+    std::vector<NamedOffset> keyDefTables;
+    bool configCompiled = false; // a `config` block was compiled
     SettingsRecord settings;
     uint32_t keyAssignments = 0xFFFFFFFF; // code offset of the help `KeyAssignments`
     uint32_t promptKeys = 0xFFFFFFFF;     // key-area offset of the key definition `PromptKeys`

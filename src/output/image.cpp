@@ -100,6 +100,7 @@ CompiledImage buildImage(const Compiler& c, std::vector<uint8_t> publicTable) {
     const std::span<const uint8_t> code = emittedCode(c.code);
     image.code.assign(code.begin(), code.end());
     image.keyArea = c.ui.keyArea;
+    image.keyDefTables = c.ui.keyDefTables;
     image.publicTable = std::move(publicTable);
     const std::array<SectionEntry, 4> sections =
         sectionTable(image.keyArea.size(), image.publicTable.size(), image.code.size(), false);

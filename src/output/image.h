@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/compiler.h"
 #include "output/macro_file.h"
 
 namespace xq32 {
@@ -27,12 +28,13 @@ struct CompiledImage {
     // settings and the offsets of `KeyAssignments` and `PromptKeys`.
     MacroHeader header;
     ConfigArea config;
-    std::string rawDollar;             // the first "$" line (A bytes)
-    std::vector<uint8_t> packedDollar; // the later ones, packed (K bytes)
-    std::vector<uint8_t> keyArea;      // section 0 as laid out
-    std::vector<uint8_t> publicTable;  // section 1
-    std::vector<uint8_t> code;         // section 2
-    std::vector<uint8_t> debugBlock;   // option -v
+    std::string rawDollar;                 // the first "$" line (A bytes)
+    std::vector<uint8_t> packedDollar;     // the later ones, packed (K bytes)
+    std::vector<uint8_t> keyArea;          // section 0 as laid out
+    std::vector<NamedOffset> keyDefTables; // the key definitions' tables in it
+    std::vector<uint8_t> publicTable;      // section 1
+    std::vector<uint8_t> code;             // section 2
+    std::vector<uint8_t> debugBlock;       // option -v
 };
 
 // The public table, built after the compile pass (fatal 315 when full):
