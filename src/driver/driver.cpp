@@ -147,17 +147,31 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
     return Outcome::Compile;
 }
 
+// The longest line read at a prompt; anything longer is refused unread.
+constexpr size_t kMaxAnswer = 1024;
+
+enum class Answer { Choice, Name };
+
 // Reads an answer at a prompt; false at end of input or for an empty answer.
-bool ask(Compiler& c, std::string_view prompt, std::string& answer, size_t limit) {
+// A choice keeps its first `limit` characters; a name longer than `limit` is
+// refused, as is any line longer than kMaxAnswer.
+bool ask(Compiler& c, std::string_view prompt, std::string& answer, size_t limit, Answer kind) {
     c.console.writeText(prompt);
     c.console.flush();
     std::string line;
-    if (c.console.capture || !platform::readStdinLine(line)) {
-        c.console.lineOpen = false;
-        return false;
-    }
+    platform::LineRead read =
+        c.console.capture ? platform::LineRead::End : platform::readStdinLine(line, kMaxAnswer);
     c.console.lineOpen = false;
-    if (line.size() > limit) line.resize(limit);
+    if (read == platform::LineRead::End) return false;
+    if (read == platform::LineRead::TooLong) reportPlain(c, "Answer too long", 337);
+    if (kind == Answer::Name) {
+        if (line.size() > limit) reportPlain(c, format("File name too long: '%s'", {line}), 337);
+        // A name ends at its first NUL byte on its way to the system.
+        if (line.find('\0') != std::string::npos)
+            reportPlain(c, format("Invalid character '%s' (0x%x)", {"", 0}), 346);
+    } else if (line.size() > limit) {
+        line.resize(limit);
+    }
     answer = line;
     return !answer.empty();
 }
@@ -177,7 +191,7 @@ bool prompt(Compiler& c) {
         std::string answer;
         if (c.opt.noPrompt) {
             answer = "?";
-        } else if (!ask(c, "Choice: ", answer, 9)) {
+        } else if (!ask(c, "Choice: ", answer, 9, Answer::Choice)) {
             return false;
         }
         c.console.writeLine("");
@@ -188,17 +202,18 @@ bool prompt(Compiler& c) {
         }
         if (choice == 'b') {
             c.opt.burnIn = true;
-            if (!ask(c, "Filename of interface file: ", c.sourceName, 253)) return false;
+            if (!ask(c, "Filename of interface file: ", c.sourceName, 253, Answer::Name))
+                return false;
             completeEditorName(c);
             std::string editor;
-            if (ask(c, "Filename of The Corvane Editor:  [" + c.editorName + "] ", editor,
-                    kMaxName))
+            if (ask(c, "Filename of The Corvane Editor:  [" + c.editorName + "] ", editor, kMaxName,
+                    Answer::Name))
                 c.editorName = editor;
             completeEditorName(c);
             return true;
         }
         if (choice == 'c') {
-            return ask(c, "Name of source file to compile: ", c.sourceName, 253);
+            return ask(c, "Name of source file to compile: ", c.sourceName, 253, Answer::Name);
         }
     }
 }
