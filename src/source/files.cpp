@@ -26,13 +26,13 @@ int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path) {
 }
 
 int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
-               std::string_view path) {
+               std::string_view path, bool* notRegular) {
     FileTable& t = c.files;
     if (t.depth >= kFileSlots - 1) fatalAt(c, "Too many files open", column, line, file, 317);
     int slot = t.depth + 1;
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     clearSlot(s);
-    s.handle = platform::openFile(path, mode);
+    s.handle = platform::openFile(path, mode, notRegular);
     if (s.handle < 0) return -1;
     s.name = shownName(path);
     s.open = true;
@@ -40,23 +40,52 @@ int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode m
     return slot;
 }
 
+namespace {
+
+std::string notRegularMessage(std::string_view path) {
+    return format("Not a regular file: '%s'", {shownName(path)});
+}
+
+} // namespace
+
 int openFile(Compiler& c, platform::OpenMode mode, std::string_view path) {
-    int slot = openSlot(c, mode, path);
+    const Token& t = c.lex.token;
+    bool notRegular = false;
+    int slot = openSlotAt(c, t.column, t.line, t.file, mode, path, &notRegular);
+    if (slot < 0 && notRegular) reportPlain(c, notRegularMessage(path), 348);
     if (slot < 0) reportPlain(c, format("Error opening file '%s'", {shownName(path)}), 305);
     return slot;
 }
 
 int openFileAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
                std::string_view path) {
-    int slot = openSlotAt(c, column, line, file, mode, path);
+    bool notRegular = false;
+    int slot = openSlotAt(c, column, line, file, mode, path, &notRegular);
+    if (slot < 0 && notRegular) report(c, notRegularMessage(path), column, line, file, 348);
     if (slot < 0)
         report(c, format("Error opening file '%s'", {shownName(path)}), column, line, file, 305);
     return slot;
 }
 
 int createFile(Compiler& c, std::string_view path) {
-    int slot = openSlot(c, platform::OpenMode::Create, path);
-    if (slot < 0) reportPlain(c, format("Error creating file '%s'", {shownName(path)}), 306);
+    FileTable& t = c.files;
+    if (t.depth >= kFileSlots - 1) fatalHere(c, "Too many files open", 317);
+    int slot = t.depth + 1;
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
+    clearSlot(s);
+    platform::OutputFile out;
+    platform::OutputError error = platform::createOutput(path, out);
+    if (error == platform::OutputError::NotRegular) reportPlain(c, notRegularMessage(path), 348);
+    if (error != platform::OutputError::None) {
+        reportPlain(c, format("Error creating file '%s'", {shownName(path)}), 306);
+        return -1;
+    }
+    s.handle = out.handle;
+    s.output = true;
+    s.workName = out.workName;
+    s.name = shownName(path);
+    s.open = true;
+    t.depth = slot;
     return slot;
 }
 
@@ -66,13 +95,31 @@ bool closeFile(Compiler& c, int slot) {
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     if (!s.open) return true;
     s.open = false;
-    bool ok = platform::closeFile(s.handle);
+    platform::OutputFile out{s.handle, s.workName};
+    bool ok = s.output || platform::closeFile(s.handle);
     s.handle = -1;
     s.buffer.reset();
     if (slot == t.depth) {
         // The table shrinks down to the highest slot still in use.
         while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open)
             --t.depth;
+    }
+    if (s.output) {
+        s.output = false;
+        // Still marked: the output is partial, and its target stays as it was.
+        if (s.deleteOnClose) {
+            platform::discardOutput(out);
+            return true;
+        }
+        switch (platform::finishOutput(out, s.name)) {
+        case platform::OutputError::None: return true;
+        case platform::OutputError::Write:
+            reportPlain(c, format("Error writing file '%s'", {s.name}), 308);
+            return false;
+        default:
+            reportPlain(c, format("Error renaming '%s' to '%s'", {out.workName, s.name}), 311);
+            return false;
+        }
     }
     if (!ok) {
         reportPlain(c, format("Error closing file '%s'", {s.name}), 307);
@@ -96,6 +143,8 @@ bool writeFile(Compiler& c, int slot, const void* data, long count) {
     if (count == 0) return true;
     FileSlot& s = c.files.slots[static_cast<size_t>(slot)];
     long n = platform::writeFile(s.handle, data, count);
+    // An output that missed bytes never replaces its target.
+    if (n != count && s.output) s.deleteOnClose = true;
     if (n < 0) {
         reportPlain(c, format("Error writing file '%s'", {s.name}), 308);
         return false;
@@ -221,6 +270,8 @@ int nextCharacterSlow(Compiler& c) {
     if (t.sourceDepth == 0) internalError(c, "#include error");
     if (!f.endReached) {
         long n = platform::readFile(f.handle, f.buffer.get(), kSourceBufferSize - 1);
+        // A failed read is no end of file: the source would compile short.
+        if (n < 0) reportPlain(c, format("Error reading file '%s'", {f.name}), 309);
         if (n > 0) {
             if (n < kSourceBufferSize - 1) f.endReached = true;
             f.count = static_cast<int>(n);

@@ -37,6 +37,11 @@ struct FileSlot {
     bool atLineStart = false;
     int savedSystemMode = 0;
     bool isSource = false;
+    // An output is written to a work file (named workName, or unnamed) that
+    // replaces the file `name` when the slot is closed without the
+    // delete-on-close mark, and is removed when closed with it.
+    bool output = false;
+    std::string workName;
 };
 
 struct FileTable {
@@ -57,13 +62,16 @@ struct FileTable {
 };
 
 // Open modes: "r" read only, "u" read and write, "w" create or truncate.
+// Only regular files are opened; *notRegular tells when that was the reason.
 int openSlot(Compiler& c, platform::OpenMode mode, std::string_view path);
 // The same, reporting a full table at the given position.
 int openSlotAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
-               std::string_view path);
+               std::string_view path, bool* notRegular = nullptr);
 int openFile(Compiler& c, platform::OpenMode mode, std::string_view path);
 int openFileAt(Compiler& c, int column, int line, int file, platform::OpenMode mode,
                std::string_view path);
+// Creates an output: its bytes go to a work file that replaces `path` when
+// the slot is closed unmarked, so that the file appears whole or not at all.
 int createFile(Compiler& c, std::string_view path);
 bool closeFile(Compiler& c, int slot);
 bool writeFile(Compiler& c, int slot, const void* data, long count);
