@@ -48,10 +48,6 @@ void raise(Compiler& c, int status) {
     if (c.diag.exitStatus < status) c.diag.exitStatus = status;
 }
 
-std::string cutName(std::string_view s) {
-    return std::string(s.substr(0, std::min<size_t>(s.size(), kMaxName)));
-}
-
 void removeQuotes(std::string& s) {
     std::erase(s, '"');
 }
@@ -98,16 +94,16 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         switch (letter) {
         case 'b':
             c.opt.burnIn = true;
-            if (!value.empty()) c.editorName = cutName(value);
+            if (!value.empty()) c.editorName = value;
             break;
         case 's':
             c.opt.writeToDisk = true;
             c.opt.burnIn = true;
-            if (!value.empty()) c.editorName = cutName(value);
+            if (!value.empty()) c.editorName = value;
             break;
         case 'm':
             c.opt.mapFile = true;
-            if (!value.empty()) c.mapName = cutName(value);
+            if (!value.empty()) c.mapName = value;
             break;
         case 'd': defineOption(c, value); break;
         case 'v': c.opt.debugInfo = true; break;
@@ -127,17 +123,19 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
     }
     size_t positional = 0;
     for (; i < args.size(); ++i, ++positional) {
-        if (positional == 0)
-            c.sourceName = cutName(args[i]);
-        else if (positional == 1)
-            c.macroName = cutName(args[i]);
-        else {
+        if (positional == 0) {
+            c.sourceName = args[i];
+        } else if (positional == 1) {
+            c.macroName = args[i];
+        } else {
             c.console.writeLine("Too many parameters");
             return Outcome::Syntax;
         }
     }
-    for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName})
+    for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName}) {
         removeQuotes(*s);
+        requireNameFits(c, *s);
+    }
     if (c.sourceName.empty()) {
         c.console.writeLine("No source file specified");
         return Outcome::Syntax;
@@ -226,8 +224,11 @@ void shutdown(Compiler& c) {
     for (int slot = kFileSlots - 1; slot >= 0; --slot) {
         if (c.files.slots[static_cast<size_t>(slot)].open) closeFile(c, slot);
     }
+    // The stale macro file: only a regular file of the macro name that is no
+    // input of this run (xq32 bad.mac must not delete its own source).
     if (!c.macroFileOpened && c.sourceOpened && !c.opt.burnIn && c.diag.exitStatus >= 2 &&
-        !c.macroName.empty()) {
+        !c.macroName.empty() && nameFits(c.macroName) && platform::isRegularFile(c.macroName) &&
+        !isInputOfRun(c, c.macroName)) {
         bool absent = false;
         if (!platform::deleteFile(c.macroName, &absent) && !absent)
             reportPlain(c, format("Error erasing file '%s'", {c.macroName}), 312);

@@ -1,7 +1,10 @@
 #include "driver/names.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "diag/format.h"
+#include "driver/compiler.h"
 #include "platform/platform.h"
 #include "source/case.h"
 
@@ -29,10 +32,6 @@ std::string withoutExtension(std::string_view path) {
     return std::string(path.substr(0, path.size() - ext.size()));
 }
 
-void cut(std::string& s) {
-    if (s.size() > kMaxName) s.resize(kMaxName);
-}
-
 } // namespace
 
 void deriveName(std::string& target, std::string_view base, std::string_view defaultExtension,
@@ -45,12 +44,12 @@ void deriveName(std::string& target, std::string_view base, std::string_view def
         endsWithDot = target.back() == '.';
     }
     std::string path = platform::fullPath(target);
-    cut(path);
     if (platform::isDirectory(path)) {
         std::string dir = path;
         if (dir.empty() || dir.back() != '/') dir += '/';
-        std::string file = withoutExtension(fileNamePart(platform::withoutNoExtensionDot(base)));
-        if (dir.size() + file.size() < 255) path = dir + file;
+        // Kept whole even when it is too long: the directory itself with the
+        // extension added would be another file.
+        path = dir + withoutExtension(fileNamePart(platform::withoutNoExtensionDot(base)));
         force = true;
         endsWithDot = false;
     }
@@ -64,9 +63,58 @@ void deriveName(std::string& target, std::string_view base, std::string_view def
         std::string stored = platform::resolveName(path);
         path = std::string(platform::directoryPart(path)) + std::string(fileNamePart(stored));
     }
-    cut(path);
     path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
     target = path;
+}
+
+// ---- Checks that keep the user's files safe ---------------------------------
+
+bool nameFits(std::string_view name) {
+    return name.size() <= kMaxName;
+}
+
+void requireNameFits(Compiler& c, std::string_view name) {
+    if (!nameFits(name)) reportPlain(c, format("File name too long: '%s'", {name}), 337);
+}
+
+namespace {
+
+// The outputs this run may write.
+std::vector<const std::string*> outputNames(const Compiler& c) {
+    std::vector<const std::string*> names;
+    if (!c.macroName.empty()) names.push_back(&c.macroName);
+    if (c.opt.cOutput && !c.headerName.empty()) names.push_back(&c.headerName);
+    if (c.opt.mapFile && !c.mapName.empty()) names.push_back(&c.mapName);
+    return names;
+}
+
+std::string replacesInput(std::string_view output) {
+    return format("Output '%s' would replace an input file", {output});
+}
+
+} // namespace
+
+void checkOutputNames(Compiler& c) {
+    std::vector<const std::string*> outputs = outputNames(c);
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (platform::sameFile(*outputs[i], c.sourceName))
+            reportPlain(c, replacesInput(*outputs[i]), 344);
+        for (size_t j = 0; j < i; ++j)
+            if (platform::sameFile(*outputs[i], *outputs[j]))
+                reportPlain(c, format("Output '%s' would replace another output", {*outputs[i]}),
+                            344);
+    }
+}
+
+void checkIncludeName(Compiler& c, std::string_view path, int column, int line, int file) {
+    for (const std::string* output : outputNames(c))
+        if (platform::sameFile(path, *output))
+            fatalAt(c, replacesInput(*output), column, line, file, 344);
+}
+
+bool isInputOfRun(const Compiler& c, std::string_view name) {
+    return std::any_of(c.files.names.begin(), c.files.names.end(),
+                       [&](const std::string& input) { return platform::sameFile(input, name); });
 }
 
 } // namespace xq32

@@ -7,13 +7,31 @@
 
 namespace xq32 {
 
+struct Compiler;
+
 inline constexpr size_t kMaxName = 254; // characters in a name slot
 
 // Completes `target` from `base`: a full path, a directory target gets the
 // base's file name, a missing extension (or a forced one) becomes
 // `defaultExtension`, and an existing file's name takes its stored case.
+// The result is never cut: it may be longer than a slot holds, which
+// requireNameFits() refuses.
 void deriveName(std::string& target, std::string_view base, std::string_view defaultExtension,
                 bool force);
+
+// ---- Checks that keep the user's files safe ---------------------------------
+
+bool nameFits(std::string_view name);
+// Refuses a name longer than its slot (fatal): cut short it would be the name
+// of another file.
+void requireNameFits(Compiler& c, std::string_view name);
+// Refuses (fatal) an output name that is the source file or another output
+// of the run, before anything is written.
+void checkOutputNames(Compiler& c);
+// Refuses (fatal, at the directive) an include file that is an output of the run.
+void checkIncludeName(Compiler& c, std::string_view path, int column, int line, int file);
+// True when `name` is a source, include or list file read in this run.
+bool isInputOfRun(const Compiler& c, std::string_view name);
 
 // The extension of the last path component including its ".", or "".
 std::string_view extensionOf(std::string_view path);

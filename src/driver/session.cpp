@@ -93,6 +93,7 @@ const char* defaultSourceExtension(const Compiler& c) {
 void compileSession(Compiler& c) {
     if (c.opt.burnIn) setUiMacro(c, 1);
     deriveName(c.sourceName, c.sourceName, defaultSourceExtension(c), false);
+    requireNameFits(c, c.sourceName);
     openSource(c, 0, 0, -1, c.sourceName);
     c.sourceOpened = true;
     c.console.writeContinuing("");
@@ -102,6 +103,10 @@ void compileSession(Compiler& c) {
     deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
     if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
     deriveName(c.mapName, c.sourceName, ".map", false);
+    requireNameFits(c, c.macroName);
+    requireNameFits(c, c.headerName);
+    if (c.opt.mapFile) requireNameFits(c, c.mapName);
+    checkOutputNames(c);
     if (c.opt.mapFile) createMapFile(c);
 
     topLevelLoop(c);

@@ -235,6 +235,8 @@ void writeMacroFile(Compiler& c) {
 
 void writeDebugInfoFile(Compiler& c) {
     deriveName(c.macroName, c.sourceName, ".mac", true);
+    requireNameFits(c, c.macroName);
+    checkOutputNames(c);
     int slot = createOutput(c);
     if (slot < 0) return;
     writeDebugInfo(c, slot);

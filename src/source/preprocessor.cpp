@@ -6,6 +6,7 @@
 #include "decl/declarations.h"
 #include "diag/format.h"
 #include "driver/compiler.h"
+#include "driver/names.h"
 #include "expr/expressions.h"
 #include "platform/platform.h"
 #include "source/case.h"
@@ -171,6 +172,7 @@ void directive(Compiler& c) {
     case D_INCLUDE: {
         Token operand;
         std::string path = fileOperand(c, &operand);
+        checkIncludeName(c, path, operand.column, operand.line, operand.file);
         openSource(c, operand.column, operand.line, operand.file, path);
         nextToken(c);
         return;
