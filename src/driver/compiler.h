@@ -59,8 +59,9 @@ struct Compiler {
     Options opt;
     // File-name slots (at most 254 characters each).
     std::string sourceName, macroName, mapName, editorName, headerName;
-    std::string forwardedDefinitions; // " -d..." for every -d option, for batch children
-    std::string programPath;          // how this program was started
+    // The text after the letter of every -d option, for batch children.
+    std::vector<std::string> forwardedDefinitions;
+    std::string programPath; // how this program was started
     int systemMode = 1;
     bool shutdownStarted = false;
     bool sourceOpened = false;

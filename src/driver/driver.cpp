@@ -54,8 +54,7 @@ void removeQuotes(std::string& s) {
 
 // -dName[=Value]: a global integer constant, also passed on to batch children.
 void defineOption(Compiler& c, std::string_view text) {
-    c.forwardedDefinitions += " -d";
-    c.forwardedDefinitions += text;
+    c.forwardedDefinitions.emplace_back(text);
     size_t eq = text.find('=');
     std::string_view name = text.substr(0, eq);
     if (name.size() > 65) name = name.substr(0, 65);
@@ -122,9 +121,14 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         }
     }
     size_t positional = 0;
+    // A source name written in double quotes is a file name as it stands,
+    // never a wild card or list: this is how batch runs pass each file to
+    // their children, so that a file named "a*.s" cannot start another batch.
+    bool literalSource = false;
     for (; i < args.size(); ++i, ++positional) {
         if (positional == 0) {
             c.sourceName = args[i];
+            literalSource = c.sourceName.starts_with('"');
         } else if (positional == 1) {
             c.macroName = args[i];
         } else {
@@ -140,7 +144,8 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         c.console.writeLine("No source file specified");
         return Outcome::Syntax;
     }
-    if (c.sourceName[0] == '@' || c.sourceName.find_first_of("*?") != std::string::npos)
+    if (!literalSource &&
+        (c.sourceName[0] == '@' || c.sourceName.find_first_of("*?") != std::string::npos))
         return Outcome::Batch;
     return Outcome::Compile;
 }

@@ -358,7 +358,7 @@ void readRestOfLine(Compiler& c) {
     t.length = static_cast<int>(t.text.size());
 }
 
-std::string readLine(Compiler& c, int limit) {
+std::string readLine(Compiler& c, int limit, bool* tooLong) {
     std::string out;
     for (;;) {
         int ch = cur(c);
@@ -367,7 +367,12 @@ std::string readLine(Compiler& c, int limit) {
             consumeLineEnd(c);
             break;
         }
-        if (static_cast<int>(out.size()) < limit - 1) out += static_cast<char>(ch);
+        if (static_cast<int>(out.size()) < limit - 1) {
+            out += static_cast<char>(ch);
+        } else if (tooLong) {
+            *tooLong = true;
+            break;
+        }
         advance(c);
     }
     return out;

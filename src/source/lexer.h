@@ -67,7 +67,8 @@ void readKeyName(Compiler& c);
 // The rest of the current line (not its line end) into the token text.
 void readRestOfLine(Compiler& c);
 // Characters up to the line end (at most limit - 1), consuming the line end.
-std::string readLine(Compiler& c, int limit);
+// With tooLong given, a longer line stops the reading there and sets it.
+std::string readLine(Compiler& c, int limit, bool* tooLong = nullptr);
 void skipRestOfLine(Compiler& c);
 
 // Keyword token kind of an identifier's text, or 0 for a plain identifier.
