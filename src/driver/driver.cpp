@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <cctype>
+#include <new>
 
 #include "diag/format.h"
 #include "driver/batch.h"
@@ -221,6 +222,17 @@ bool prompt(Compiler& c) {
     }
 }
 
+// Memory ran out: the fatal "Out of Memory". The memory held by whatever
+// was being built has been released by the time this runs, so reporting
+// normally succeeds; if it does not, the status still tells.
+void outOfMemory(Compiler& c) {
+    try {
+        reportPlain(c, "Out of Memory", 304);
+    } catch (const FatalError&) {
+    } catch (const std::bad_alloc&) {}
+    raise(c, 2);
+}
+
 } // namespace
 
 void shutdown(Compiler& c) {
@@ -260,8 +272,21 @@ int runCompiler(Compiler& c, const std::string& programPath, const std::vector<s
         }
     } catch (const FatalError&) {
         // The report has already set the exit status.
+    } catch (const std::bad_alloc&) {
+        outOfMemory(c);
     }
-    shutdown(c);
+    try {
+        shutdown(c);
+    } catch (const std::bad_alloc&) {
+        // Shutdown had started: whatever it had left undone stays undone.
+        raise(c, 2);
+    }
+    // Console text that could not be written (its reader went away, its disk
+    // filled) is a failure too.
+    if (!c.console.capture && !platform::flushStdout()) {
+        platform::writeStderr("Error writing standard output\n");
+        raise(c, 2);
+    }
     return c.diag.exitStatus;
 }
 
