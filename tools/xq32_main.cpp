@@ -4,8 +4,11 @@
 
 #include "driver/driver.h"
 #include "expr/compiler.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
+    // Before anything is opened: descriptors 0-2 and the signals.
+    xq32::platform::prepareProcess();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto compiler = std::make_unique<xq32::Compiler>();
     return xq32::runCompiler(*compiler, argc > 0 ? argv[0] : "xq32", args);

@@ -119,6 +119,9 @@ void report(Diagnostics& d, std::string_view message, int column, int line, int 
     if (d.reported >= 256) {
         d.console.writeLine("Too many warnings/errors");
         effective = 324;
+        // The run ends unfinished, whatever the diagnostics were: that is a
+        // failure, and an older macro file must not look like its result.
+        if (!d.demoted) d.exitStatus = 2;
     }
     if (effective >= 300 && !d.demoted && !d.shuttingDown) {
         throw FatalError{};

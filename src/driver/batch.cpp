@@ -3,6 +3,7 @@
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "platform/platform.h"
+#include "source/names.h"
 
 namespace xq32 {
 
@@ -10,12 +11,21 @@ namespace {
 
 constexpr int kMaxEntry = 254;
 
-// The files named by a list file, one per non-empty line, as written.
+// The files named by a list file, one per non-empty line, as written. A line
+// longer than a name may be is refused, not cut (and not read to its end: a
+// list file may be huge); so is one holding a NUL byte, at which the name
+// would end on its way to the child. Each entry reaches its child as a file
+// name as it stands, so a list that names itself or other lists compiles
+// them as sources instead of nesting.
 std::vector<std::string> readListFile(Compiler& c, const std::string& argument) {
     std::vector<std::string> list;
     openSource(c.lex, nullptr, argument.substr(1) + ".");
     while (c.files.current->current != kCharEof) {
-        std::string line = readLine(c.lex, kMaxEntry);
+        bool tooLong = false;
+        std::string line = readLine(c.lex, kMaxEntry, &tooLong);
+        if (tooLong) reportPlain(c.diag, format("File name too long: '%s'", {line + "..."}), 337);
+        if (line.find('\0') != std::string::npos)
+            reportPlain(c.diag, format("Invalid character '%s' (0x%x)", {"", 0}), 346);
         if (!line.empty()) list.push_back(line);
     }
     return list;
@@ -30,10 +40,13 @@ std::vector<std::string> searchFiles(const std::string& pattern) {
     do {
         std::string name = search.entry().name;
         if (name.find('.') == std::string::npos) name += '.';
-        if (name.size() > static_cast<size_t>(kMaxEntry)) name.resize(kMaxEntry);
         list.push_back(name);
     } while (search.next());
     return list;
+}
+
+void raiseStatus(Compiler& c, int status) {
+    if (c.diag.exitStatus < status) c.diag.exitStatus = status;
 }
 
 std::string directoryWithSeparator(std::string_view name) {
@@ -45,6 +58,8 @@ std::string directoryWithSeparator(std::string_view name) {
 } // namespace
 
 void runBatch(Compiler& c) {
+    // An error of the parent's own (a bad -d value) would reach every child.
+    if (c.diag.exitStatus >= 2) return;
     c.diag.console.writeLine("Compiling multiple files...");
     const std::string& source = c.sourceName;
     bool listFile = source[0] == '@';
@@ -60,14 +75,9 @@ void runBatch(Compiler& c) {
 
     std::vector<std::string> args;
     args.push_back("\"" + c.programPath + "\"");
-    std::string_view defs = c.forwardedDefinitions;
-    size_t pos = 0;
-    while (pos < defs.size()) {
-        size_t blank = defs.find(' ', pos);
-        if (blank == std::string_view::npos) blank = defs.size();
-        if (blank > pos) args.emplace_back(defs.substr(pos, blank - pos));
-        pos = blank + 1;
-    }
+    // Each definition is one argument, blanks and all.
+    for (const std::string& definition : c.forwardedDefinitions)
+        args.push_back("-d" + definition);
     args.push_back("-q");
     size_t fileArg = args.size();
     args.emplace_back();
@@ -75,12 +85,24 @@ void runBatch(Compiler& c) {
 
     std::string program = platform::selfExecutable(c.programPath);
     c.diag.console.flush();
+    // The batch ends with the worst status of its children.
     for (const std::string& entry : files) {
+        // In double quotes: the child takes the name as it stands.
         args[fileArg] = "\"" + sourceDir + entry + "\"";
         int error = 0;
-        if (!platform::runAndWait(program, args, error)) {
+        platform::ChildEnd end;
+        if (!platform::runAndWait(program, args, error, &end)) {
             c.diag.console.writeText(format("error %d on %s\n", {error, c.programPath}));
+            raiseStatus(c, 2);
             return;
+        }
+        if (end.signal != 0) {
+            c.diag.console.writeContinuing(
+                format("Compilation of '%s' ended by signal %d (%s)\n",
+                       {sourceDir + entry, end.signal, platform::signalName(end.signal)}));
+            raiseStatus(c, 2);
+        } else {
+            raiseStatus(c, std::min(end.exitStatus, 2));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <cctype>
+#include <new>
 
 #include "diag/format.h"
 #include "driver/batch.h"
@@ -48,18 +49,13 @@ void raise(Compiler& c, int status) {
     if (c.diag.exitStatus < status) c.diag.exitStatus = status;
 }
 
-std::string cutName(std::string_view s) {
-    return std::string(s.substr(0, std::min<size_t>(s.size(), kMaxName)));
-}
-
 void removeQuotes(std::string& s) {
     std::erase(s, '"');
 }
 
 // -dName[=Value]: a global integer constant, also passed on to batch children.
 void defineOption(Compiler& c, std::string_view text) {
-    c.forwardedDefinitions += " -d";
-    c.forwardedDefinitions += text;
+    c.forwardedDefinitions.emplace_back(text);
     size_t eq = text.find('=');
     std::string_view name = text.substr(0, eq);
     if (name.size() > 65) name = name.substr(0, 65);
@@ -98,16 +94,16 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         switch (letter) {
         case 'b':
             c.opt.burnIn = true;
-            if (!value.empty()) c.editorName = cutName(value);
+            if (!value.empty()) c.editorName = value;
             break;
         case 's':
             c.opt.writeToDisk = true;
             c.opt.burnIn = true;
-            if (!value.empty()) c.editorName = cutName(value);
+            if (!value.empty()) c.editorName = value;
             break;
         case 'm':
             c.opt.mapFile = true;
-            if (!value.empty()) c.mapName = cutName(value);
+            if (!value.empty()) c.mapName = value;
             break;
         case 'd': defineOption(c, value); break;
         case 'v': c.opt.debugInfo = true; break;
@@ -128,38 +124,61 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         }
     }
     size_t positional = 0;
+    // A source name written in double quotes is a file name as it stands,
+    // never a wild card or list: this is how batch runs pass each file to
+    // their children, so that a file named "a*.s" cannot start another batch.
+    bool literalSource = false;
     for (; i < args.size(); ++i, ++positional) {
-        if (positional == 0)
-            c.sourceName = cutName(args[i]);
-        else if (positional == 1)
-            c.macroName = cutName(args[i]);
-        else {
+        if (positional == 0) {
+            c.sourceName = args[i];
+            literalSource = c.sourceName.starts_with('"');
+        } else if (positional == 1) {
+            c.macroName = args[i];
+        } else {
             c.diag.console.writeLine("Too many parameters");
             return Outcome::Syntax;
         }
     }
-    for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName})
+    for (std::string* s : {&c.sourceName, &c.macroName, &c.mapName, &c.editorName}) {
         removeQuotes(*s);
+        requireNameFits(c.diag, *s);
+    }
     if (c.sourceName.empty()) {
         c.diag.console.writeLine("No source file specified");
         return Outcome::Syntax;
     }
-    if (c.sourceName[0] == '@' || c.sourceName.find_first_of("*?") != std::string::npos)
+    if (!literalSource &&
+        (c.sourceName[0] == '@' || c.sourceName.find_first_of("*?") != std::string::npos))
         return Outcome::Batch;
     return Outcome::Compile;
 }
 
+// The longest line read at a prompt; anything longer is refused unread.
+constexpr size_t kMaxAnswer = 1024;
+
+enum class Answer { Choice, Name };
+
 // Reads an answer at a prompt; false at end of input or for an empty answer.
-bool ask(Compiler& c, std::string_view prompt, std::string& answer, size_t limit) {
+// A choice keeps its first `limit` characters; a name longer than `limit` is
+// refused, as is any line longer than kMaxAnswer.
+bool ask(Compiler& c, std::string_view prompt, std::string& answer, size_t limit, Answer kind) {
     c.diag.console.writeText(prompt);
     c.diag.console.flush();
     std::string line;
-    if (c.diag.console.capture || !platform::readStdinLine(line)) {
-        c.diag.console.lineOpen = false;
-        return false;
-    }
+    platform::LineRead read = c.diag.console.capture ? platform::LineRead::End
+                                                     : platform::readStdinLine(line, kMaxAnswer);
     c.diag.console.lineOpen = false;
-    if (line.size() > limit) line.resize(limit);
+    if (read == platform::LineRead::End) return false;
+    if (read == platform::LineRead::TooLong) reportPlain(c.diag, "Answer too long", 337);
+    if (kind == Answer::Name) {
+        if (line.size() > limit)
+            reportPlain(c.diag, format("File name too long: '%s'", {line}), 337);
+        // A name ends at its first NUL byte on its way to the system.
+        if (line.find('\0') != std::string::npos)
+            reportPlain(c.diag, format("Invalid character '%s' (0x%x)", {"", 0}), 346);
+    } else if (line.size() > limit) {
+        line.resize(limit);
+    }
     answer = line;
     return !answer.empty();
 }
@@ -179,7 +198,7 @@ bool prompt(Compiler& c) {
         std::string answer;
         if (c.opt.noPrompt) {
             answer = "?";
-        } else if (!ask(c, "Choice: ", answer, 9)) {
+        } else if (!ask(c, "Choice: ", answer, 9, Answer::Choice)) {
             return false;
         }
         c.diag.console.writeLine("");
@@ -190,19 +209,31 @@ bool prompt(Compiler& c) {
         }
         if (choice == 'b') {
             c.opt.burnIn = true;
-            if (!ask(c, "Filename of interface file: ", c.sourceName, 253)) return false;
+            if (!ask(c, "Filename of interface file: ", c.sourceName, 253, Answer::Name))
+                return false;
             completeEditorName(c);
             std::string editor;
-            if (ask(c, "Filename of The Corvane Editor:  [" + c.editorName + "] ", editor,
-                    kMaxName))
+            if (ask(c, "Filename of The Corvane Editor:  [" + c.editorName + "] ", editor, kMaxName,
+                    Answer::Name))
                 c.editorName = editor;
             completeEditorName(c);
             return true;
         }
         if (choice == 'c') {
-            return ask(c, "Name of source file to compile: ", c.sourceName, 253);
+            return ask(c, "Name of source file to compile: ", c.sourceName, 253, Answer::Name);
         }
     }
+}
+
+// Memory ran out: the fatal "Out of Memory". The memory held by whatever
+// was being built has been released by the time this runs, so reporting
+// normally succeeds; if it does not, the status still tells.
+void outOfMemory(Compiler& c) {
+    try {
+        reportPlain(c.diag, "Out of Memory", 304);
+    } catch (const FatalError&) {
+    } catch (const std::bad_alloc&) {}
+    raise(c, 2);
 }
 
 } // namespace
@@ -213,8 +244,11 @@ void shutdown(Compiler& c) {
     for (int slot = kFileSlots - 1; slot >= 0; --slot) {
         if (c.files.slots[static_cast<size_t>(slot)].open) closeFile(c.files, slot);
     }
+    // The stale macro file: only a regular file of the macro name that is no
+    // input of this run (xq32 bad.mac must not delete its own source).
     if (!c.macroFileOpened && c.sourceOpened && !c.opt.burnIn && c.diag.exitStatus >= 2 &&
-        !c.macroName.empty()) {
+        !c.macroName.empty() && nameFits(c.macroName) && platform::isRegularFile(c.macroName) &&
+        !isInputOfRun(c.files, c.macroName)) {
         bool absent = false;
         if (!platform::deleteFile(c.macroName, &absent) && !absent)
             reportPlain(c.diag, format("Error erasing file '%s'", {c.macroName}), 312);
@@ -241,8 +275,21 @@ int runCompiler(Compiler& c, const std::string& programPath, const std::vector<s
         }
     } catch (const FatalError&) {
         // The report has already set the exit status.
+    } catch (const std::bad_alloc&) {
+        outOfMemory(c);
     }
-    shutdown(c);
+    try {
+        shutdown(c);
+    } catch (const std::bad_alloc&) {
+        // Shutdown had started: whatever it had left undone stays undone.
+        raise(c, 2);
+    }
+    // Console text that could not be written (its reader went away, its disk
+    // filled) is a failure too.
+    if (!c.diag.console.capture && !platform::flushStdout()) {
+        platform::writeStderr("Error writing standard output\n");
+        raise(c, 2);
+    }
     return c.diag.exitStatus;
 }
 

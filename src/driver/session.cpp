@@ -63,6 +63,25 @@ void topLevelLoop(Compiler& c) {
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
 }
 
+// The outputs this run may write, refused (fatal 344) before anything is
+// written when one is the source itself or another output; the file table
+// keeps them to refuse an include that is one of them.
+void registerOutputs(Compiler& c) {
+    std::vector<std::string>& outputs = c.files.outputs;
+    outputs.clear();
+    if (!c.macroName.empty()) outputs.push_back(c.macroName);
+    if (c.opt.cOutput && !c.headerName.empty()) outputs.push_back(c.headerName);
+    if (c.opt.mapFile && !c.mapName.empty()) outputs.push_back(c.mapName);
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (platform::sameFile(outputs[i], c.sourceName))
+            reportPlain(c.diag, replacesInputMessage(outputs[i]), 344);
+        for (size_t j = 0; j < i; ++j)
+            if (platform::sameFile(outputs[i], outputs[j]))
+                reportPlain(c.diag,
+                            format("Output '%s' would replace another output", {outputs[i]}), 344);
+    }
+}
+
 // After the compile pass, in this order: the tables that need the whole
 // source, the global use checks and the fixups, then the writers.
 void postPass(Compiler& c) {
@@ -74,20 +93,28 @@ void postPass(Compiler& c) {
     checkScope(c.syms, true);
     resolveAddresses(c.code);
     // (key names shown in menus)
-    CompiledImage image = buildImage(c, std::move(publicTable));
     if (c.opt.cOutput) {
+        const CompiledImage image = buildImage(c, publicTable);
         // (C source and header)
         if (c.files.systemMode != 0 && c.opt.debugInfo) {
+            // A macro file that holds only the debugger information.
             deriveName(c.macroName, c.sourceName, ".mac", true);
-            image.macroName = c.macroName;
-            writeDebugInfoFile(c.files, image, c.macroFileOpened);
+            requireNameFits(c.diag, c.macroName);
+            registerOutputs(c);
+            const int slot = createOutputFile(c.files, c.macroName, c.macroFileOpened);
+            if (slot >= 0) writeOutputFile(c.files, slot, image.debugBlock);
         }
     }
     if (c.mapSlot >= 0)
-        writeMapFile(c.files, c.mapSlot, c.map, image.sourceName, c.files.systemMode != 0);
+        writeMapFile(c.files, c.mapSlot, c.map, fileName(c.files, 0), c.files.systemMode != 0);
     if (c.opt.cOutput || c.diag.errors != 0) return;
     if (c.opt.burnIn) return; // (burn-in into the editor or the separate files)
-    writeMacroFile(c.files, image, c.macroFileOpened);
+    if (c.files.sourceDepth != 0) internalError(c.diag, "Too many files");
+    const int slot = createOutputFile(c.files, c.macroName, c.macroFileOpened);
+    if (slot < 0) return;
+    // The image is assembled once its file exists: a run that fails while
+    // building it leaves no partial file, and the old one as it was.
+    writeMacroFile(c.files, slot, buildImage(c, std::move(publicTable)));
 }
 
 const char* defaultSourceExtension(const Compiler& c) {
@@ -111,6 +138,7 @@ void compileSession(Compiler& c) {
     applyOptions(c);
     if (c.opt.burnIn) setUiMacro(c.syms, 1);
     deriveName(c.sourceName, c.sourceName, defaultSourceExtension(c), false);
+    requireNameFits(c.diag, c.sourceName);
     openSource(c.lex, nullptr, c.sourceName);
     c.sourceOpened = true;
     c.diag.console.writeContinuing("");
@@ -120,6 +148,10 @@ void compileSession(Compiler& c) {
     deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
     if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
     deriveName(c.mapName, c.sourceName, ".map", false);
+    requireNameFits(c.diag, c.macroName);
+    requireNameFits(c.diag, c.headerName);
+    if (c.opt.mapFile) requireNameFits(c.diag, c.mapName);
+    registerOutputs(c);
     if (c.opt.mapFile) c.mapSlot = createMapFile(c.files, c.mapName);
 
     topLevelLoop(c);

@@ -83,8 +83,9 @@ struct Compiler {
     Options opt;
     // File-name slots (at most 254 characters each).
     std::string sourceName, macroName, mapName, editorName, headerName;
-    std::string forwardedDefinitions; // " -d..." for every -d option, for batch children
-    std::string programPath;          // how this program was started
+    // The text after the letter of every -d option, for batch children.
+    std::vector<std::string> forwardedDefinitions;
+    std::string programPath; // how this program was started
     bool sourceOpened = false;
     bool macroFileOpened = false; // a macro file was opened for writing in this run
     int conditionalDepth = 0;     // open conditional sections, across include files

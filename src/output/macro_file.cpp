@@ -30,9 +30,9 @@ void putSections(ByteWriter& out, const std::array<SectionEntry, 4>& sections, b
     }
 }
 
-// Creates `name` marked delete-on-close, so that a run that ends before the
-// last byte is written leaves no partial file, and announces it.
-int createOutput(FileTable& files, const std::string& name, bool& created) {
+} // namespace
+
+int createOutputFile(FileTable& files, const std::string& name, bool& created) {
     int slot = createFile(files, name);
     if (slot < 0) return slot;
     files.slots[static_cast<size_t>(slot)].deleteOnClose = true;
@@ -41,14 +41,11 @@ int createOutput(FileTable& files, const std::string& name, bool& created) {
     return slot;
 }
 
-// Writes the bytes; only a complete file stays.
-void writeOutput(FileTable& files, int slot, const std::vector<uint8_t>& bytes) {
+void writeOutputFile(FileTable& files, int slot, const std::vector<uint8_t>& bytes) {
     if (!writeFile(files, slot, bytes.data(), static_cast<long>(bytes.size()))) return;
     files.slots[static_cast<size_t>(slot)].deleteOnClose = false;
     closeFile(files, slot);
 }
-
-} // namespace
 
 void putMacroHeader(ByteWriter& out, const MacroHeader& header) {
     putSignature(out, FT_MACRO);
@@ -111,17 +108,8 @@ std::vector<uint8_t> macroFileBytes(const CompiledImage& image) {
     return file.take();
 }
 
-void writeMacroFile(FileTable& files, const CompiledImage& image, bool& created) {
-    if (files.sourceDepth != 0) internalError(files.diag, "Too many files");
-    int slot = createOutput(files, image.macroName, created);
-    if (slot < 0) return;
-    writeOutput(files, slot, macroFileBytes(image));
-}
-
-void writeDebugInfoFile(FileTable& files, const CompiledImage& image, bool& created) {
-    int slot = createOutput(files, image.macroName, created);
-    if (slot < 0) return;
-    writeOutput(files, slot, image.debugBlock);
+void writeMacroFile(FileTable& files, int slot, const CompiledImage& image) {
+    writeOutputFile(files, slot, macroFileBytes(image));
 }
 
 } // namespace xq32

@@ -113,12 +113,13 @@ void putConfigArea(ByteWriter& out, const ConfigArea& area);
 // an interface).
 std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, size_t code, bool pad);
 
-// Creates the macro file named in the image (announcing it) and writes it;
-// `created` tells whether the file was created. A file that cannot be
-// written completely does not stay.
-void writeMacroFile(FileTable& files, const CompiledImage& image, bool& created);
-// A macro file that holds only the debugger information block (C output in
-// system mode with option -v).
-void writeDebugInfoFile(FileTable& files, const CompiledImage& image, bool& created);
+// Creates an output file marked delete-on-close, so that a run that ends
+// before the last byte is written leaves no partial file, and announces it
+// ("Writing output to file"); `created` is set when it was created.
+int createOutputFile(FileTable& files, const std::string& name, bool& created);
+// Writes the bytes and closes the file; only a complete file stays.
+void writeOutputFile(FileTable& files, int slot, const std::vector<uint8_t>& bytes);
+// The macro file, into the output created for it.
+void writeMacroFile(FileTable& files, int slot, const CompiledImage& image);
 
 } // namespace xq32

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -151,6 +153,172 @@ uint64_t randomBits(unsigned attempt) {
     return bits ^ (bits >> 31);
 }
 
+// The name of the n-th try of a work file in directory prefix (which is
+// empty or ends in "/").
+std::string workFileName(const std::string& prefix, unsigned attempt) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "xq%08x.tmp",
+                  static_cast<unsigned>(randomBits(attempt) & 0xFFFFFFFFu));
+    return prefix + tail;
+}
+
+constexpr unsigned kWorkFileTries = 16;
+
+// ---- Work files that signals remove ------------------------------------------
+//
+// The names of the named work files that exist at this moment. This table is
+// process-wide, unlike all other state, because a signal handler can reach
+// nothing else: the compile state is an object on the stack of the code the
+// signal interrupts. It is only changed while the terminating signals are
+// blocked, so the handler never sees an entry half written.
+
+constexpr int kWorkFileEntries = 16;
+constexpr size_t kWorkFileNameSize = 4096;
+
+struct WorkFileEntry {
+    volatile sig_atomic_t used;
+    char name[kWorkFileNameSize];
+};
+WorkFileEntry gWorkFiles[kWorkFileEntries];
+
+constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Blocks the terminating signals for its lifetime, so that a work file and
+// its entry in the table appear and disappear together.
+class SignalBlock {
+  public:
+    SignalBlock() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : kTerminatingSignals)
+            sigaddset(&set, sig);
+        ::sigprocmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~SignalBlock() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+    SignalBlock(const SignalBlock&) = delete;
+    SignalBlock& operator=(const SignalBlock&) = delete;
+
+  private:
+    sigset_t saved_;
+};
+
+// Both with the terminating signals blocked.
+bool rememberWorkFile(const std::string& name) {
+    if (name.size() >= kWorkFileNameSize) return false;
+    for (WorkFileEntry& e : gWorkFiles) {
+        if (e.used) continue;
+        std::memcpy(e.name, name.c_str(), name.size() + 1);
+        e.used = 1;
+        return true;
+    }
+    return false;
+}
+
+void forgetWorkFile(const std::string& name) {
+    for (WorkFileEntry& e : gWorkFiles) {
+        if (e.used && name == e.name) {
+            e.used = 0;
+            return;
+        }
+    }
+}
+
+void removeWorkFile(const std::string& name) {
+    ::unlink(name.c_str());
+    forgetWorkFile(name);
+}
+
+extern "C" void onTerminatingSignal(int sig) {
+    // Only async-signal-safe calls here.
+    for (WorkFileEntry& e : gWorkFiles)
+        if (e.used) ::unlink(e.name);
+    // The action is back to the default (SA_RESETHAND) and the signal is
+    // blocked while this handler runs: it ends the process on return.
+    ::raise(sig);
+}
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The file an output replaces: the name resolved for case and, when it is a
+// symbolic link, the file the link points to (the link stays a link).
+std::string outputTarget(std::string_view target) {
+    std::string path = resolveName(target);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            path = real;
+            std::free(real);
+        }
+    }
+    return path;
+}
+
+std::string workDirectory(const std::string& target) {
+    std::string dir = directoryPart(target);
+    return dir.empty() ? std::string("./") : dir;
+}
+
+// An unnamed file can be given a name only through /proc/self/fd.
+std::string procFdPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Puts the unnamed file fd in place of target: links it to the target's name
+// when there is no such file, otherwise to a random work name in dir (ending
+// in "/") that is then renamed over the target. The link and the rename are
+// two steps, and a process killed between them (SIGKILL cannot be blocked)
+// would leave the work name behind. So both run in a child that shares this
+// process's memory (vfork) and finishes them even when this process is
+// killed meanwhile. The child only makes system calls on strings prepared
+// before. Returns 0, or 1 when no name could be linked, 2 when the rename
+// failed (workName then names the removed work file).
+int linkInPlace(int fd, const std::string& dir, const std::string& target, std::string& workName) {
+    const std::string proc = procFdPath(fd);
+    std::vector<std::string> names;
+    for (unsigned attempt = 0; attempt < kWorkFileTries; ++attempt)
+        names.push_back(workFileName(dir, attempt));
+    std::vector<const char*> tries;
+    for (const std::string& name : names)
+        tries.push_back(name.c_str());
+    const char* from = proc.c_str();
+    const char* to = target.c_str();
+    const char* const* first = tries.data();
+    const size_t count = tries.size();
+    workName = names.front();
+
+    pid_t pid = ::vfork();
+    if (pid == 0) {
+        if (::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW) == 0) ::_exit(0);
+        for (size_t i = 0; i < count; ++i) {
+            if (::linkat(AT_FDCWD, from, AT_FDCWD, first[i], AT_SYMLINK_FOLLOW) == 0) {
+                if (::rename(first[i], to) == 0) ::_exit(0);
+                ::unlink(first[i]);
+                ::_exit(2 + static_cast<int>(i));
+            }
+            if (errno != EEXIST) break;
+        }
+        ::_exit(1);
+    }
+    if (pid < 0) return 1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return 1;
+    }
+    if (!WIFEXITED(status)) return 1;
+    int code = WEXITSTATUS(status);
+    if (code >= 2 && static_cast<size_t>(code - 2) < names.size()) {
+        workName = names[static_cast<size_t>(code - 2)];
+        return 2;
+    }
+    return code == 0 ? 0 : 1;
+}
+
 } // namespace
 
 // ---- Console ---------------------------------------------------------------
@@ -163,11 +331,21 @@ void writeStdout(std::string_view text) {
     if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-void flushStdout() {
-    std::fflush(stdout);
+bool flushStdout() {
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-bool readStdinLine(std::string& line) {
+void writeStderr(std::string_view text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t put = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return;
+        done += static_cast<size_t>(put);
+    }
+}
+
+LineRead readStdinLine(std::string& line, size_t limit) {
     line.clear();
     // A prompt written just before must be visible before the program waits.
     std::fflush(stdout);
@@ -176,10 +354,13 @@ bool readStdinLine(std::string& line) {
     while ((ch = std::getc(stdin)) != EOF) {
         any = true;
         if (ch == '\n') break;
+        // Room for `limit` characters and the "\r" of a "\r\n" line end.
+        if (line.size() > limit) return LineRead::TooLong;
         line += static_cast<char>(ch);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
+    if (line.size() > limit) return LineRead::TooLong;
+    return any ? LineRead::Line : LineRead::End;
 }
 
 // ---- Names -----------------------------------------------------------------
@@ -275,29 +456,39 @@ std::string resolveName(std::string_view name) {
     return dir + stored + path.substr(stemEnd + 1);
 }
 
-int openFile(std::string_view name, OpenMode mode) {
+int openFile(std::string_view name, OpenMode mode, bool* notRegular) {
+    if (notRegular) *notRegular = false;
     // Create opens an existing file of another case rather than adding a
     // second name that differs only in case.
     std::string path = resolveName(name);
-    int flags = O_CLOEXEC;
+    // A directory, FIFO or device is refused before it is opened: opening
+    // some devices has effects of its own, and a FIFO blocks.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (notRegular) *notRegular = true;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    // O_NONBLOCK: should the name have become a FIFO since, the open does not
+    // wait for a writer; the check below then refuses it.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     switch (mode) {
     case OpenMode::Read: flags |= O_RDONLY; break;
     case OpenMode::ReadWrite: flags |= O_RDWR; break;
     case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
     }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    // A directory opens on POSIX but is no file: reading it must fail here,
-    // not later as an empty source.
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        errno = EISDIR;
+    int fd = openRetrying(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        if (errno == EISDIR && notRegular) *notRegular = true;
         return -1;
     }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (notRegular) *notRegular = true;
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -371,16 +562,9 @@ bool deleteFile(std::string_view name, bool* absent) {
 int createWorkFile(std::string_view dir, std::string& nameOut) {
     std::string prefix = toSlashes(dir);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    constexpr unsigned kTries = 16;
-    for (unsigned attempt = 0; attempt < kTries; ++attempt) {
-        char tail[32];
-        std::snprintf(tail, sizeof tail, "xq%08x.tmp",
-                      static_cast<unsigned>(randomBits(attempt) & 0xFFFFFFFFu));
-        std::string name = prefix + tail;
-        int fd;
-        do {
-            fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
+    for (unsigned attempt = 0; attempt < kWorkFileTries; ++attempt) {
+        std::string name = workFileName(prefix, attempt);
+        int fd = openRetrying(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             nameOut = name;
             return fd;
@@ -389,6 +573,106 @@ int createWorkFile(std::string_view dir, std::string& nameOut) {
         if (errno != EEXIST) break;
     }
     return -1;
+}
+
+// ---- Outputs written whole or not at all -----------------------------------
+
+OutputError createOutput(std::string_view target, OutputFile& out) {
+    out = OutputFile{};
+    std::string path = outputTarget(target);
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return OutputError::NotRegular;
+        // A write-protected file is not replaced.
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return OutputError::Create;
+    }
+    std::string dir = workDirectory(path);
+    SignalBlock block;
+    // An unnamed file in the target's directory (same file system, so that
+    // the final rename is atomic) ...
+    int fd = openRetrying(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (::access(procFdPath(fd).c_str(), F_OK) == 0) {
+            out.handle = fd;
+            return OutputError::None;
+        }
+        ::close(fd); // it could never be given a name
+    }
+    // ... or, where the file system has none, a named one that the signal
+    // handlers know.
+    std::string name;
+    fd = createWorkFile(dir, name);
+    if (fd < 0) return OutputError::Create;
+    if (!rememberWorkFile(name)) {
+        ::close(fd);
+        ::unlink(name.c_str());
+        return OutputError::Create;
+    }
+    out.handle = fd;
+    out.workName = name;
+    return OutputError::None;
+}
+
+OutputError finishOutput(OutputFile& out, std::string_view target) {
+    std::string path = outputTarget(target);
+    // The new file keeps the permissions (and, for root, the owner) of the
+    // file it replaces, as writing into that file would have; failing to
+    // copy them is not an error.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::geteuid() == 0) (void)::fchown(out.handle, st.st_uid, st.st_gid);
+        (void)::fchmod(out.handle, st.st_mode & 0777);
+    }
+    int synced;
+    do {
+        synced = ::fsync(out.handle);
+    } while (synced != 0 && errno == EINTR);
+    // EINVAL: a file system that has nothing to flush.
+    if (synced != 0 && errno != EINVAL) {
+        discardOutput(out);
+        return OutputError::Write;
+    }
+    SignalBlock block;
+    if (out.workName.empty()) {
+        int placed = linkInPlace(out.handle, workDirectory(path), path, out.workName);
+        ::close(out.handle);
+        out.handle = -1;
+        return placed == 0 ? OutputError::None : OutputError::Rename;
+    }
+    // After a successful fsync a failing close can only be an interruption,
+    // on which Linux has closed the file all the same.
+    ::close(out.handle);
+    out.handle = -1;
+    if (::rename(out.workName.c_str(), path.c_str()) != 0) {
+        removeWorkFile(out.workName);
+        return OutputError::Rename;
+    }
+    forgetWorkFile(out.workName);
+    return OutputError::None;
+}
+
+void discardOutput(OutputFile& out) {
+    SignalBlock block;
+    if (out.handle >= 0) ::close(out.handle);
+    out.handle = -1;
+    if (!out.workName.empty()) removeWorkFile(out.workName);
+}
+
+bool sameFile(std::string_view a, std::string_view b) {
+    // Full paths first, as the compiler derives its names lexically.
+    std::string pathA = resolveName(fullPath(a)), pathB = resolveName(fullPath(b));
+    struct stat stA, stB;
+    bool hasA = ::stat(pathA.c_str(), &stA) == 0;
+    bool hasB = ::stat(pathB.c_str(), &stB) == 0;
+    if (hasA && hasB) return stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
+    if (hasA || hasB) return false;
+    return pathA == pathB;
+}
+
+bool isRegularFile(std::string_view name) {
+    struct stat st;
+    std::string path = resolveName(name);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool isDirectory(std::string_view name) {
@@ -489,6 +773,34 @@ DosDateTime nowUtc() {
 
 // ---- Processes and environment ---------------------------------------------
 
+void prepareProcess() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor is this one. Without /dev/null the root
+        // directory holds the place: reads and writes on it fail.
+        if (openRetrying("/dev/null", O_RDWR) < 0) openRetrying("/", O_RDONLY | O_DIRECTORY);
+    }
+
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+
+    struct sigaction act {};
+    act.sa_handler = onTerminatingSignal;
+    sigemptyset(&act.sa_mask);
+    for (int sig : kTerminatingSignals)
+        sigaddset(&act.sa_mask, sig);
+    act.sa_flags = SA_RESETHAND;
+    for (int sig : kTerminatingSignals) {
+        struct sigaction old {};
+        // A signal ignored by whoever started the program (nohup) stays ignored.
+        if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        ::sigaction(sig, &act, nullptr);
+    }
+}
+
 std::string selfExecutable(std::string_view argv0) {
     std::vector<char> buf(256);
     while (true) {
@@ -500,7 +812,8 @@ std::string selfExecutable(std::string_view argv0) {
     return std::string(argv0);
 }
 
-bool runAndWait(const std::string& program, const std::vector<std::string>& args, int& error) {
+bool runAndWait(const std::string& program, const std::vector<std::string>& args, int& error,
+                ChildEnd* end) {
     error = 0;
     std::vector<char*> argv;
     argv.reserve(args.size() + 2);
@@ -512,11 +825,22 @@ bool runAndWait(const std::string& program, const std::vector<std::string>& args
 
     // The child shares the console: what this process wrote must come first.
     std::fflush(stdout);
+    // The child starts with the default action for the signals this program
+    // ignores for itself.
+    posix_spawnattr_t attr;
+    ::posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    ::posix_spawnattr_setsigdefault(&attr, &defaults);
+    ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     // Only a bare program name is looked up along PATH.
     int rc = program.find('/') == std::string::npos
-                 ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
-                 : ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+                 ? ::posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv.data(), environ)
+                 : ::posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         error = rc;
         return false;
@@ -528,7 +852,17 @@ bool runAndWait(const std::string& program, const std::vector<std::string>& args
             return false;
         }
     }
+    if (end) {
+        *end = ChildEnd{};
+        if (WIFEXITED(status)) end->exitStatus = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) end->signal = WTERMSIG(status);
+    }
     return true;
+}
+
+std::string signalName(int signal) {
+    const char* text = ::strsignal(signal);
+    return text ? std::string(text) : "signal " + std::to_string(signal);
 }
 
 int processId() {

@@ -16,10 +16,18 @@ namespace xq32::platform {
 bool stdoutIsConsole();
 // Writes text to standard output (buffered by the C library).
 void writeStdout(std::string_view text);
-void flushStdout();
+// Returns false when a write to standard output has failed since the start
+// (a reader that went away, a full disk).
+bool flushStdout();
+// Writes text to standard error, unbuffered.
+void writeStderr(std::string_view text);
+
+enum class LineRead { Line, End, TooLong };
 // Reads one line from standard input without its line end ("\n", "\r\n").
-// Returns false at end of input when nothing was read.
-bool readStdinLine(std::string& line);
+// End: end of input before anything was read. TooLong: more than `limit`
+// characters came without a line end; reading stops there, so that an endless
+// line neither hangs the program nor fills its memory.
+LineRead readStdinLine(std::string& line, size_t limit);
 
 // ---- Names -----------------------------------------------------------------
 
@@ -43,7 +51,10 @@ enum class OpenMode { Read, ReadWrite, Create }; // "r", "u", "w"
 
 // Opens a file; returns a handle >= 0 or -1. Create truncates or creates with
 // mode 0666 minus the umask. The name is resolved as resolveName() does.
-int openFile(std::string_view name, OpenMode mode);
+// Only regular files are opened: a directory, FIFO or device is refused
+// without waiting for it (a FIFO would block the open or the first read), and
+// *notRegular is then set.
+int openFile(std::string_view name, OpenMode mode, bool* notRegular = nullptr);
 // Returns false on failure.
 bool closeFile(int handle);
 // Returns the number of bytes read, or -1 on failure.
@@ -60,6 +71,44 @@ bool deleteFile(std::string_view name, bool* absent = nullptr);
 // Creates a new file exclusively in directory dir with a random name (up to
 // 16 tries); returns the handle and stores the name, or -1.
 int createWorkFile(std::string_view dir, std::string& nameOut);
+
+// ---- Outputs written whole or not at all -----------------------------------
+//
+// An output file is written to a work file in its target's directory and put
+// in place of the target by one atomic rename once every byte is on the disk;
+// until then the target stays as it was. The work file has no name where the
+// file system offers unnamed files (it then vanishes with the process however
+// the process ends, SIGKILL included); elsewhere it is named and removed by the
+// handlers of SIGINT, SIGTERM and SIGHUP (see prepareProcess()).
+
+enum class OutputError {
+    None,
+    NotRegular, // the target exists and is no regular file (FIFO, device, directory)
+    Create,     // the work file cannot be made, or the target may not be written
+    Write,      // the bytes could not be flushed to the disk
+    Rename,     // the work file could not be put in place of the target
+};
+
+struct OutputFile {
+    int handle = -1;
+    std::string workName; // the work file's name; "" while it has none
+};
+
+// Creates the work file of an output whose final name is `target`.
+OutputError createOutput(std::string_view target, OutputFile& out);
+// Writes the work file to the disk and renames it over `target` (keeping the
+// permissions of the file it replaces). On failure the work file is removed
+// and the target left as it was; out.workName then names the work file for
+// the message.
+OutputError finishOutput(OutputFile& out, std::string_view target);
+// Closes and removes the work file; the target stays as it was.
+void discardOutput(OutputFile& out);
+
+// True when both names denote the same file: the same file-system object when
+// both exist, otherwise the same full path.
+bool sameFile(std::string_view a, std::string_view b);
+// True when the name exists and is a regular file (symbolic links followed).
+bool isRegularFile(std::string_view name);
 
 // The name as it should be opened: the name itself (without a trailing
 // "no extension" dot, "\" taken as "/") when it exists exactly, otherwise the
@@ -120,11 +169,31 @@ DosDateTime nowUtc();
 
 // ---- Processes and environment ---------------------------------------------
 
+// Makes the process safe before it opens anything; called first by the
+// program's entry:
+// - descriptors 0, 1 and 2 that are closed are opened on /dev/null, so that no
+//   file the program opens can take one of them and receive console text;
+// - SIGPIPE and SIGXFSZ are ignored: the write fails and is reported like any
+//   failed write, instead of the process dying in the middle of an output;
+// - SIGINT, SIGTERM and SIGHUP (unless ignored when the program started)
+//   remove the named work files that exist at that moment, then end the
+//   process as the signal would have.
+void prepareProcess();
+
 // Path of the running program (/proc/self/exe, else argv0).
 std::string selfExecutable(std::string_view argv0);
+// How a child ended: its exit status, or the signal that ended it (0 if none).
+struct ChildEnd {
+    int exitStatus = 0;
+    int signal = 0;
+};
 // Starts a program with an argument vector (no shell) and waits for it.
-// Returns true when it ran; otherwise false with the error number.
-bool runAndWait(const std::string& program, const std::vector<std::string>& args, int& error);
+// Returns true when it ran (and stores how it ended in *end); otherwise false
+// with the error number.
+bool runAndWait(const std::string& program, const std::vector<std::string>& args, int& error,
+                ChildEnd* end = nullptr);
+// A short description of a signal ("Terminated").
+std::string signalName(int signal);
 int processId();
 // Environment variable, or "" when unset.
 std::string environment(const char* name);

@@ -1,5 +1,7 @@
 #include "source/files.h"
 
+#include <algorithm>
+
 #include "diag/format.h"
 #include "source/names.h"
 
@@ -23,12 +25,12 @@ int openSlot(FileTable& t, platform::OpenMode mode, std::string_view path) {
 }
 
 int openSlotAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
-               std::string_view path) {
+               std::string_view path, bool* notRegular) {
     if (t.depth >= kFileSlots - 1) fatalAt(t.diag, at, "Too many files open", 317);
     int slot = t.depth + 1;
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     clearSlot(s);
-    s.handle = platform::openFile(path, mode);
+    s.handle = platform::openFile(path, mode, notRegular);
     if (s.handle < 0) return -1;
     s.name = shownName(path);
     s.open = true;
@@ -36,22 +38,50 @@ int openSlotAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
     return slot;
 }
 
+namespace {
+
+std::string notRegularMessage(std::string_view path) {
+    return format("Not a regular file: '%s'", {shownName(path)});
+}
+
+} // namespace
+
 int openFile(FileTable& t, platform::OpenMode mode, std::string_view path) {
-    int slot = openSlot(t, mode, path);
+    bool notRegular = false;
+    int slot = openSlotAt(t, t.diag.position(), mode, path, &notRegular);
+    if (slot < 0 && notRegular) reportPlain(t.diag, notRegularMessage(path), 348);
     if (slot < 0) reportPlain(t.diag, format("Error opening file '%s'", {shownName(path)}), 305);
     return slot;
 }
 
 int openFileAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
                std::string_view path) {
-    int slot = openSlotAt(t, at, mode, path);
+    bool notRegular = false;
+    int slot = openSlotAt(t, at, mode, path, &notRegular);
+    if (slot < 0 && notRegular) reportAt(t.diag, at, notRegularMessage(path), 348);
     if (slot < 0) reportAt(t.diag, at, format("Error opening file '%s'", {shownName(path)}), 305);
     return slot;
 }
 
 int createFile(FileTable& t, std::string_view path) {
-    int slot = openSlot(t, platform::OpenMode::Create, path);
-    if (slot < 0) reportPlain(t.diag, format("Error creating file '%s'", {shownName(path)}), 306);
+    if (t.depth >= kFileSlots - 1) fatalHere(t.diag, "Too many files open", 317);
+    int slot = t.depth + 1;
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
+    clearSlot(s);
+    platform::OutputFile out;
+    platform::OutputError error = platform::createOutput(path, out);
+    if (error == platform::OutputError::NotRegular)
+        reportPlain(t.diag, notRegularMessage(path), 348);
+    if (error != platform::OutputError::None) {
+        reportPlain(t.diag, format("Error creating file '%s'", {shownName(path)}), 306);
+        return -1;
+    }
+    s.handle = out.handle;
+    s.output = true;
+    s.workName = out.workName;
+    s.name = shownName(path);
+    s.open = true;
+    t.depth = slot;
     return slot;
 }
 
@@ -60,13 +90,31 @@ bool closeFile(FileTable& t, int slot) {
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     if (!s.open) return true;
     s.open = false;
-    bool ok = platform::closeFile(s.handle);
+    platform::OutputFile out{s.handle, s.workName};
+    bool ok = s.output || platform::closeFile(s.handle);
     s.handle = -1;
     s.buffer.reset();
     if (slot == t.depth) {
         // The table shrinks down to the highest slot still in use.
         while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open)
             --t.depth;
+    }
+    if (s.output) {
+        s.output = false;
+        // Still marked: the output is partial, and its target stays as it was.
+        if (s.deleteOnClose) {
+            platform::discardOutput(out);
+            return true;
+        }
+        switch (platform::finishOutput(out, s.name)) {
+        case platform::OutputError::None: return true;
+        case platform::OutputError::Write:
+            reportPlain(t.diag, format("Error writing file '%s'", {s.name}), 308);
+            return false;
+        default:
+            reportPlain(t.diag, format("Error renaming '%s' to '%s'", {out.workName, s.name}), 311);
+            return false;
+        }
     }
     if (!ok) {
         reportPlain(t.diag, format("Error closing file '%s'", {s.name}), 307);
@@ -90,6 +138,8 @@ bool writeFile(FileTable& t, int slot, const void* data, long count) {
     if (count == 0) return true;
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     long n = platform::writeFile(s.handle, data, count);
+    // An output that missed bytes never replaces its target.
+    if (n != count && s.output) s.deleteOnClose = true;
     if (n < 0) {
         reportPlain(t.diag, format("Error writing file '%s'", {s.name}), 308);
         return false;
@@ -173,7 +223,16 @@ void debugSourceClosed(FileTable& t) {
     d.current = d.open.empty() ? 1 : d.open.back();
 }
 
+bool isInputOfRun(const FileTable& t, std::string_view name) {
+    return std::any_of(t.names.begin(), t.names.end(),
+                       [&](const std::string& input) { return platform::sameFile(input, name); });
+}
+
 int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path) {
+    if (at != nullptr)
+        for (const std::string& output : t.outputs)
+            if (platform::sameFile(path, output))
+                fatalAt(t.diag, *at, replacesInputMessage(output), 344);
     int savedMode = t.systemMode;
     int slot = at == nullptr ? openFile(t, platform::OpenMode::Read, path)
                              : openFileAt(t, *at, platform::OpenMode::Read, path);
@@ -236,6 +295,8 @@ int nextCharacterSlow(FileTable& t) {
     if (t.sourceDepth == 0) internalError(t.diag, "#include error");
     if (!f.endReached) {
         long n = platform::readFile(f.handle, f.buffer.get(), kSourceBufferSize - 1);
+        // A failed read is no end of file: the source would compile short.
+        if (n < 0) reportPlain(t.diag, format("Error reading file '%s'", {f.name}), 309);
         if (n > 0) {
             if (n < kSourceBufferSize - 1) f.endReached = true;
             f.count = static_cast<int>(n);

@@ -36,6 +36,11 @@ struct FileSlot {
     bool atLineStart = false;
     int savedSystemMode = 0;
     bool isSource = false;
+    // An output is written to a work file (named workName, or unnamed) that
+    // replaces the file `name` when the slot is closed without the
+    // delete-on-close mark, and is removed when closed with it.
+    bool output = false;
+    std::string workName;
 };
 
 // What the debugger information (option -v) records of the sources: one
@@ -92,16 +97,24 @@ struct FileTable {
     int systemMode = 1;
     bool keepSystemMode = false; // option -i
     DebugFiles debug;
+    // The outputs this run may write: no include file may be one of them.
+    std::vector<std::string> outputs;
 };
 
+// True when `name` is a source, include or list file read in this run.
+bool isInputOfRun(const FileTable& t, std::string_view name);
+
 // Open modes: "r" read only, "u" read and write, "w" create or truncate.
+// Only regular files are opened; *notRegular tells when that was the reason.
 // A full table is reported at the current token, or at `at`.
 int openSlot(FileTable& t, platform::OpenMode mode, std::string_view path);
 int openSlotAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
-               std::string_view path);
+               std::string_view path, bool* notRegular = nullptr);
 int openFile(FileTable& t, platform::OpenMode mode, std::string_view path);
 int openFileAt(FileTable& t, const SourcePosition& at, platform::OpenMode mode,
                std::string_view path);
+// Creates an output: its bytes go to a work file that replaces `path` when
+// the slot is closed unmarked, so that the file appears whole or not at all.
 int createFile(FileTable& t, std::string_view path);
 bool closeFile(FileTable& t, int slot);
 bool writeFile(FileTable& t, int slot, const void* data, long count);

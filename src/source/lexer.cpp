@@ -367,7 +367,7 @@ void readRestOfLine(Lexer& lx) {
     t.length = static_cast<int>(t.text.size());
 }
 
-std::string readLine(Lexer& lx, int limit) {
+std::string readLine(Lexer& lx, int limit, bool* tooLong) {
     std::string out;
     for (;;) {
         int ch = cur(lx);
@@ -376,7 +376,12 @@ std::string readLine(Lexer& lx, int limit) {
             consumeLineEnd(lx);
             break;
         }
-        if (static_cast<int>(out.size()) < limit - 1) out += static_cast<char>(ch);
+        if (static_cast<int>(out.size()) < limit - 1) {
+            out += static_cast<char>(ch);
+        } else if (tooLong) {
+            *tooLong = true;
+            break;
+        }
         advance(lx);
     }
     return out;

@@ -84,7 +84,8 @@ void readKeyName(Lexer& lx);
 // The rest of the current line (not its line end) into the token text.
 void readRestOfLine(Lexer& lx);
 // Characters up to the line end (at most limit - 1), consuming the line end.
-std::string readLine(Lexer& lx, int limit);
+// With tooLong given, a longer line stops the reading there and sets it.
+std::string readLine(Lexer& lx, int limit, bool* tooLong = nullptr);
 void skipRestOfLine(Lexer& lx);
 // Opens a source file (see openSourceFile); the current token takes the
 // position of the new file's start.

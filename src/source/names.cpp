@@ -1,7 +1,9 @@
 #include "source/names.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "diag/format.h"
 #include "platform/case.h"
 #include "platform/platform.h"
 
@@ -29,10 +31,6 @@ std::string withoutExtension(std::string_view path) {
     return std::string(path.substr(0, path.size() - ext.size()));
 }
 
-void cut(std::string& s) {
-    if (s.size() > kMaxName) s.resize(kMaxName);
-}
-
 } // namespace
 
 void deriveName(std::string& target, std::string_view base, std::string_view defaultExtension,
@@ -45,12 +43,12 @@ void deriveName(std::string& target, std::string_view base, std::string_view def
         endsWithDot = target.back() == '.';
     }
     std::string path = platform::fullPath(target);
-    cut(path);
     if (platform::isDirectory(path)) {
         std::string dir = path;
         if (dir.empty() || dir.back() != '/') dir += '/';
-        std::string file = withoutExtension(fileNamePart(platform::withoutNoExtensionDot(base)));
-        if (dir.size() + file.size() < 255) path = dir + file;
+        // Kept whole even when it is too long: the directory itself with the
+        // extension added would be another file.
+        path = dir + withoutExtension(fileNamePart(platform::withoutNoExtensionDot(base)));
         force = true;
         endsWithDot = false;
     }
@@ -64,9 +62,22 @@ void deriveName(std::string& target, std::string_view base, std::string_view def
         std::string stored = platform::resolveName(path);
         path = std::string(platform::directoryPart(path)) + std::string(fileNamePart(stored));
     }
-    cut(path);
     path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
     target = path;
+}
+
+// ---- Checks that keep the user's files safe ---------------------------------
+
+bool nameFits(std::string_view name) {
+    return name.size() <= kMaxName;
+}
+
+void requireNameFits(Diagnostics& d, std::string_view name) {
+    if (!nameFits(name)) reportPlain(d, format("File name too long: '%s'", {name}), 337);
+}
+
+std::string replacesInputMessage(std::string_view output) {
+    return format("Output '%s' would replace an input file", {output});
 }
 
 } // namespace xq32

@@ -85,12 +85,16 @@ TEST(Diagnostics, TheLimitEndsTheRunAfterThe257th) {
               std::string::npos);
 }
 
-TEST(Diagnostics, LimitWithWarningsOnlyKeepsStatusOne) {
-    CapturedCompiler cc;
-    for (int i = 0; i < 256; ++i)
-        reportPlain(cc->diag, "w", 101);
-    EXPECT_THROW(reportPlain(cc->diag, "w", 101), FatalError);
-    EXPECT_EQ(cc->diag.exitStatus, 1);
+// The limit ends the run unfinished: a failure even with warnings or notes only.
+TEST(Diagnostics, LimitEndsWithStatusTwoWhateverTheDiagnostics) {
+    for (int number : {1, 101}) {
+        CapturedCompiler cc;
+        for (int i = 0; i < 256; ++i)
+            reportPlain(cc->diag, "w", number);
+        EXPECT_LT(cc->diag.exitStatus, 2);
+        EXPECT_THROW(reportPlain(cc->diag, "w", number), FatalError);
+        EXPECT_EQ(cc->diag.exitStatus, 2) << number;
+    }
 }
 
 } // namespace

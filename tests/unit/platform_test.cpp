@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -375,6 +376,108 @@ TEST_F(PlatformFiles, CreateWorkFileFailsInReadOnlyDirectory) {
     EXPECT_EQ(createWorkFile(path("ro"), name), -1);
 }
 
+// ---- Outputs written whole or not at all -----------------------------------
+
+TEST_F(PlatformFiles, OutputAppearsOnlyWhenFinished) {
+    write("a.mac", "old");
+    ASSERT_EQ(::chmod(path("a.mac").c_str(), 0640), 0);
+    OutputFile out;
+    ASSERT_EQ(createOutput(path("a.mac"), out), OutputError::None);
+    EXPECT_EQ(writeFile(out.handle, "new content", 11), 11);
+    // Until finished, the target is the old file and the work file is no
+    // file of the directory at all (or, where the file system cannot do
+    // that, a work file beside the target).
+    EXPECT_EQ(read("a.mac"), "old");
+    EXPECT_EQ(finishOutput(out, path("a.mac")), OutputError::None);
+    EXPECT_EQ(read("a.mac"), "new content");
+    struct stat st;
+    ASSERT_EQ(::stat(path("a.mac").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // A new target is simply created, with mode 0666 minus the umask.
+    mode_t old = ::umask(027);
+    ASSERT_EQ(createOutput(path("b.map"), out), OutputError::None);
+    ::umask(old);
+    EXPECT_EQ(writeFile(out.handle, "b", 1), 1);
+    EXPECT_EQ(finishOutput(out, path("b.map")), OutputError::None);
+    EXPECT_EQ(read("b.map"), "b");
+    ASSERT_EQ(::stat(path("b.map").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+}
+
+TEST_F(PlatformFiles, DiscardedOutputLeavesTheTargetAsItWas) {
+    write("a.mac", "old");
+    OutputFile out;
+    ASSERT_EQ(createOutput(path("a.mac"), out), OutputError::None);
+    EXPECT_EQ(writeFile(out.handle, "partial", 7), 7);
+    discardOutput(out);
+    EXPECT_EQ(out.handle, -1);
+    EXPECT_EQ(read("a.mac"), "old");
+    ASSERT_EQ(createOutput(path("new.mac"), out), OutputError::None);
+    discardOutput(out);
+    EXPECT_FALSE(exists("new.mac"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(PlatformFiles, OutputTargetMustBeARegularFileInAnExistingDirectory) {
+    OutputFile out;
+    ASSERT_EQ(::mkfifo(path("fifo.mac").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(path("dir.mac").c_str(), 0755), 0);
+    EXPECT_EQ(createOutput(path("fifo.mac"), out), OutputError::NotRegular);
+    EXPECT_EQ(createOutput(path("dir.mac"), out), OutputError::NotRegular);
+    EXPECT_EQ(createOutput(path("nodir/a.mac"), out), OutputError::Create);
+    EXPECT_EQ(out.handle, -1);
+}
+
+TEST_F(PlatformFiles, OutputThroughASymbolicLinkReplacesTheFileItNames) {
+    write("real.mac", "old");
+    ASSERT_EQ(::symlink("real.mac", path("link.mac").c_str()), 0);
+    OutputFile out;
+    ASSERT_EQ(createOutput(path("link.mac"), out), OutputError::None);
+    EXPECT_EQ(writeFile(out.handle, "new", 3), 3);
+    EXPECT_EQ(finishOutput(out, path("link.mac")), OutputError::None);
+    EXPECT_EQ(read("real.mac"), "new");
+    struct stat st;
+    ASSERT_EQ(::lstat(path("link.mac").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(PlatformFiles, OnlyRegularFilesAreOpened) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(path("sub").c_str(), 0755), 0);
+    write("file", "x");
+    for (const char* name : {"fifo", "sub", "file", "missing"}) {
+        for (OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite}) {
+            bool notRegular = true;
+            // A FIFO without a writer would block an ordinary open.
+            int h = openFile(path(name), mode, &notRegular);
+            EXPECT_EQ(h >= 0, std::string(name) == "file") << name;
+            EXPECT_EQ(notRegular, std::string(name) == "fifo" || std::string(name) == "sub")
+                << name;
+            if (h >= 0) closeFile(h);
+        }
+    }
+    bool notRegular = false;
+    EXPECT_EQ(openFile("/dev/null", OpenMode::Create, &notRegular), -1);
+    EXPECT_TRUE(notRegular);
+}
+
+TEST_F(PlatformFiles, SameFile) {
+    write("a.s", "x");
+    ASSERT_EQ(::link(path("a.s").c_str(), path("hard.s").c_str()), 0);
+    ASSERT_EQ(::symlink("a.s", path("soft.s").c_str()), 0);
+    write("b.s", "x");
+    EXPECT_TRUE(sameFile(path("a.s"), path("hard.s")));
+    EXPECT_TRUE(sameFile(path("a.s"), path("soft.s")));
+    EXPECT_TRUE(sameFile(path("A.S"), path("a.s"))); // stored case
+    EXPECT_TRUE(sameFile(path("sub/../a.s"), path("a.s")));
+    EXPECT_FALSE(sameFile(path("a.s"), path("b.s")));
+    // Names of files that do not exist yet compare as full paths.
+    EXPECT_TRUE(sameFile(path("new.map"), path("./new.map")));
+    EXPECT_FALSE(sameFile(path("new.map"), path("new.mac")));
+    EXPECT_FALSE(sameFile(path("a.s"), path("new.map")));
+}
+
 // ---- Directory search ------------------------------------------------------
 
 class PlatformSearch : public PlatformFiles {
@@ -564,11 +667,27 @@ TEST_F(PlatformFiles, ReadStdinLineStripsLineEnds) {
     std::string line = "junk";
     const char* expected[] = {"first", "second", "", "last"};
     for (const char* e : expected) {
-        ASSERT_TRUE(readStdinLine(line));
+        ASSERT_EQ(readStdinLine(line, 100), LineRead::Line);
         EXPECT_EQ(line, e);
     }
-    EXPECT_FALSE(readStdinLine(line));
+    EXPECT_EQ(readStdinLine(line, 100), LineRead::End);
     EXPECT_EQ(line, "");
+}
+
+TEST_F(PlatformFiles, ReadStdinLineStopsAtItsLimit) {
+    // Exactly the limit (also before "\r\n") is a line; one more character
+    // is too long, and the rest of that line is not read.
+    write("input.txt", "abcd\nabcd\r\nabcde" + std::string(100000, 'x') + "\nnext\n");
+    ASSERT_NE(std::freopen(path("input.txt").c_str(), "r", stdin), nullptr);
+    std::string line;
+    EXPECT_EQ(readStdinLine(line, 4), LineRead::Line);
+    EXPECT_EQ(line, "abcd");
+    EXPECT_EQ(readStdinLine(line, 4), LineRead::Line);
+    EXPECT_EQ(line, "abcd");
+    EXPECT_EQ(readStdinLine(line, 4), LineRead::TooLong);
+    EXPECT_LE(line.size(), 5u);
+    EXPECT_GT(std::ftell(stdin), 0);
+    EXPECT_LT(std::ftell(stdin), 100);
 }
 
 TEST_F(PlatformFiles, RunAndWaitPassesArgumentsExactly) {
