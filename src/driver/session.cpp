@@ -7,6 +7,7 @@
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
+#include "install/config_block.h"
 #include "output/debug_info.h"
 #include "output/image.h"
 #include "output/macro_file.h"
@@ -57,6 +58,7 @@ void topLevelLoop(Compiler& c) {
         case TK_STRING: declareStrings(c, true); break;
         case TK_CONSTANT: declareConstants(c); break;
         case TK_REGISTER: declareRegister(c); break;
+        case TK_CONFIG: configBlock(c); break;
         case TK_HASH: directive(c); break;
         default: syntaxError(c.lex);
         }

@@ -62,10 +62,11 @@ inline constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 
 // The type byte at offset 9 of the headers.
 enum FileType : uint8_t {
-    FT_MACRO = 0,      // macro file, MacroHeader form
-    FT_CONFIG = 1,     // ConfigArea form (macro file or separate settings file)
-    FT_DEBUG = 4,      // header of a debugger information block
-    FT_EXECUTABLE = 5, // ConfigArea inside the editor executable
+    FT_MACRO = 0,            // macro file, MacroHeader form
+    FT_CONFIG = 1,           // ConfigArea form (macro file or separate settings file)
+    FT_DEBUG = 4,            // header of a debugger information block
+    FT_EXECUTABLE = 5,       // ConfigArea inside the editor executable; an interface block
+    FT_EXECUTABLE_ALT = 254, // the same, burned in with the alternative marker (-~)
 };
 
 // Public table entry kinds.

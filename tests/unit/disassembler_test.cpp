@@ -184,7 +184,10 @@ TEST(Disassembler, RefusesOtherFiles) {
     const Bytes cases[] = {
         {'M', 'Z', 0x90, 0},
         {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'y', 0x71, 0x30, 0},
-        {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30, 5}, // inside an executable
+        {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30, 7}, // no such type
+        // The signature further in, but not with an executable's type.
+        {'M', 'Z', 0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30, 1, 0, 0},
+        {'M', 'Z', 0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30},
     };
     for (const Bytes& file : cases) {
         std::string out, error;
