@@ -7,6 +7,7 @@
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
+#include "install/burn_in.h"
 #include "install/config_block.h"
 #include "output/debug_info.h"
 #include "output/image.h"
@@ -88,7 +89,11 @@ void postPass(Compiler& c) {
     if (c.mapSlot >= 0)
         writeMapFile(c.files, c.mapSlot, c.map, image.sourceName, c.files.systemMode != 0);
     if (c.opt.cOutput || c.diag.errors != 0) return;
-    if (c.opt.burnIn) return; // (burn-in into the editor or the separate files)
+    if (c.opt.burnIn) {
+        installInterface(c.files, image,
+                         {c.editorName, c.opt.writeToDisk, c.opt.noPrompt, c.opt.altConfig});
+        return;
+    }
     writeMacroFile(c.files, image, c.macroFileOpened);
 }
 

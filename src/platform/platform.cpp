@@ -329,6 +329,9 @@ long writeFile(int handle, const void* data, long count) {
         ssize_t put = ::write(handle, in + total, static_cast<size_t>(count - total));
         if (put < 0) {
             if (errno == EINTR) continue;
+            // No room left (the disk, the quota or the file-size limit) is a
+            // short write, even when not one byte could be written.
+            if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) return total;
             return total > 0 ? total : -1;
         }
         if (put == 0) break;
@@ -368,15 +371,39 @@ bool deleteFile(std::string_view name, bool* absent) {
     return ok;
 }
 
-int createWorkFile(std::string_view dir, std::string& nameOut) {
+namespace {
+
+std::string withSeparator(std::string_view dir) {
     std::string prefix = toSlashes(dir);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    constexpr unsigned kTries = 16;
-    for (unsigned attempt = 0; attempt < kTries; ++attempt) {
-        char tail[32];
-        std::snprintf(tail, sizeof tail, "xq%08x.tmp",
-                      static_cast<unsigned>(randomBits(attempt) & 0xFFFFFFFFu));
-        std::string name = prefix + tail;
+    return prefix;
+}
+
+std::string randomWorkName(const std::string& prefix, unsigned attempt) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "xq%08x.tmp",
+                  static_cast<unsigned>(randomBits(attempt) & 0xFFFFFFFFu));
+    return prefix + tail;
+}
+
+constexpr unsigned kWorkFileTries = 16;
+
+} // namespace
+
+std::string workFileName(std::string_view dir, unsigned attempt) {
+    const std::string prefix = withSeparator(dir);
+    std::string name;
+    for (unsigned tries = 0; tries < kWorkFileTries; ++tries) {
+        name = randomWorkName(prefix, attempt * kWorkFileTries + tries);
+        if (!entryExists(name)) break;
+    }
+    return name;
+}
+
+int createWorkFile(std::string_view dir, std::string& nameOut) {
+    const std::string prefix = withSeparator(dir);
+    for (unsigned attempt = 0; attempt < kWorkFileTries; ++attempt) {
+        std::string name = randomWorkName(prefix, attempt);
         int fd;
         do {
             fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -389,6 +416,59 @@ int createWorkFile(std::string_view dir, std::string& nameOut) {
         if (errno != EEXIST) break;
     }
     return -1;
+}
+
+int createUnnamedFile(std::string_view dir) {
+    std::string path = toSlashes(dir);
+    if (path.empty()) path = ".";
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+NamingResult nameAndRename(int handle, std::string_view workName, std::string_view target) {
+    const std::string from(workName);
+    const std::string to = resolveName(target);
+    // The handle's entry in /proc names the file for linkat without special
+    // privileges; where /proc is missing, the handle itself may do.
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", handle);
+    int rc = ::linkat(AT_FDCWD, self, AT_FDCWD, from.c_str(), AT_SYMLINK_FOLLOW);
+    if (rc != 0 && errno != EEXIST)
+        rc = ::linkat(handle, "", AT_FDCWD, from.c_str(), AT_EMPTY_PATH);
+    if (rc != 0) return errno == EEXIST ? NamingResult::NameTaken : NamingResult::CannotName;
+    if (::rename(from.c_str(), to.c_str()) == 0) return NamingResult::Done;
+    const int err = errno;
+    ::unlink(from.c_str());
+    errno = err;
+    return NamingResult::CannotRename;
+}
+
+bool syncFile(int handle) {
+    int rc;
+    do {
+        rc = ::fsync(handle);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool syncDirectory(std::string_view dir) {
+    std::string path = toSlashes(dir);
+    if (path.empty()) path = ".";
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = syncFile(fd);
+    ::close(fd);
+    return ok;
+}
+
+void copyPermissions(int handle, std::string_view model) {
+    struct stat st;
+    std::string path = resolveName(model);
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        (void)::fchmod(handle, st.st_mode & 0777);
 }
 
 bool isDirectory(std::string_view name) {
@@ -539,6 +619,13 @@ std::string environment(const char* name) {
     if (!name) return {};
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+std::string homeDirectory() {
+    if (std::string profile = environment("USERPROFILE"); !profile.empty()) return profile;
+    std::string drive = environment("HOMEDRIVE"), path = environment("HOMEPATH");
+    if (!drive.empty() || !path.empty()) return drive + path;
+    return environment("HOME");
 }
 
 void yieldProcessor() {

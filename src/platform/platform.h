@@ -48,7 +48,8 @@ int openFile(std::string_view name, OpenMode mode);
 bool closeFile(int handle);
 // Returns the number of bytes read, or -1 on failure.
 long readFile(int handle, void* buffer, long count);
-// Returns the number of bytes written, or -1 on failure.
+// Returns the number of bytes written, or -1 on failure; fewer than `count`
+// (possibly 0) when the disk, the quota or the file-size limit has no room.
 long writeFile(int handle, const void* data, long count);
 // whence: 0 start, 1 current, 2 end. Returns the new position or -1.
 long seekFile(int handle, long offset, int whence);
@@ -60,6 +61,28 @@ bool deleteFile(std::string_view name, bool* absent = nullptr);
 // Creates a new file exclusively in directory dir with a random name (up to
 // 16 tries); returns the handle and stores the name, or -1.
 int createWorkFile(std::string_view dir, std::string& nameOut);
+// A random work-file name in dir that no entry has at the moment (after
+// `attempt` earlier tries); the names createWorkFile tries.
+std::string workFileName(std::string_view dir, unsigned attempt);
+
+// Unnamed files: a new file in dir that exists only through its handle until
+// it is given a name, so that nothing is left behind when the process ends
+// before that, however it ends. -1 where the file system cannot make one.
+int createUnnamedFile(std::string_view dir);
+enum class NamingResult { Done, NameTaken, CannotName, CannotRename };
+// Gives the complete unnamed file `handle` the name `workName` (which must
+// not exist) and renames it over `target` straight after, keeping the time
+// in which it has a name of its own as short as possible. After
+// CannotRename the work name is removed again (and the file cannot be
+// named a second time).
+NamingResult nameAndRename(int handle, std::string_view workName, std::string_view target);
+// Flushes a file's data to the disk.
+bool syncFile(int handle);
+// Flushes a directory's entries (a rename in it) to the disk.
+bool syncDirectory(std::string_view dir);
+// Gives an open file the permission bits of `model` when that is an existing
+// ordinary file (a replacement keeps the bits of what it replaces).
+void copyPermissions(int handle, std::string_view model);
 
 // The name as it should be opened: the name itself (without a trailing
 // "no extension" dot, "\" taken as "/") when it exists exactly, otherwise the
@@ -128,6 +151,9 @@ bool runAndWait(const std::string& program, const std::vector<std::string>& args
 int processId();
 // Environment variable, or "" when unset.
 std::string environment(const char* name);
+// The user's home directory: USERPROFILE, else HOMEDRIVE followed by
+// HOMEPATH, else HOME; "" when none is set.
+std::string homeDirectory();
 // A zero-length sleep that lets other processes run.
 void yieldProcessor();
 

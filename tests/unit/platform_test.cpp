@@ -368,6 +368,33 @@ TEST_F(PlatformFiles, CreateWorkFileMakesNewFiles) {
     EXPECT_EQ(name, "unchanged");
 }
 
+// An unnamed file shows in no directory listing until it is named, and is
+// then renamed over its target at once.
+TEST_F(PlatformFiles, UnnamedFilesAreNamedOnlyToReplace) {
+    write("target", "old");
+    int h = createUnnamedFile(dir_);
+    ASSERT_GE(h, 0) << "the file system of /tmp makes no unnamed files";
+    ASSERT_EQ(writeFile(h, "new", 3), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1);
+    write("taken", "");
+    EXPECT_EQ(nameAndRename(h, path("taken"), path("target")), NamingResult::NameTaken);
+    EXPECT_EQ(read("target"), "old");
+    EXPECT_EQ(nameAndRename(h, path("work"), path("TARGET")), NamingResult::Done);
+    EXPECT_EQ(read("target"), "new"); // the existing name, found without regard to case
+    EXPECT_FALSE(exists("work"));
+    closeFile(h);
+
+    // A rename that fails takes the work name away again.
+    h = createUnnamedFile(dir_);
+    ASSERT_GE(h, 0);
+    ASSERT_EQ(::mkdir(path("sub").c_str(), 0755), 0);
+    EXPECT_EQ(nameAndRename(h, path("work"), path("sub")), NamingResult::CannotRename);
+    EXPECT_FALSE(exists("work"));
+    closeFile(h);
+}
+
 TEST_F(PlatformFiles, CreateWorkFileFailsInReadOnlyDirectory) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     ASSERT_EQ(::mkdir(path("ro").c_str(), 0555), 0);
@@ -613,6 +640,22 @@ TEST(PlatformEnvironment, Variables) {
     ::unsetenv("XQ32_PLATFORM_TEST");
     EXPECT_EQ(environment("XQ32_PLATFORM_TEST"), "");
     EXPECT_EQ(environment(nullptr), "");
+}
+
+TEST(PlatformEnvironment, HomeDirectory) {
+    ::setenv("USERPROFILE", "/profile", 1);
+    ::setenv("HOMEDRIVE", "/drive", 1);
+    ::setenv("HOMEPATH", "/path", 1);
+    ::setenv("HOME", "/home", 1);
+    EXPECT_EQ(homeDirectory(), "/profile");
+    ::unsetenv("USERPROFILE");
+    EXPECT_EQ(homeDirectory(), "/drive/path");
+    ::unsetenv("HOMEDRIVE");
+    EXPECT_EQ(homeDirectory(), "/path");
+    ::unsetenv("HOMEPATH");
+    EXPECT_EQ(homeDirectory(), "/home");
+    ::unsetenv("HOME");
+    EXPECT_EQ(homeDirectory(), "");
 }
 
 } // namespace
