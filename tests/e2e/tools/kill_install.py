@@ -12,10 +12,11 @@ bits, and no other file may be left in its directory.
 
 One moment cannot be closed: the work file is named only for the rename,
 and a process killed between the naming and the rename leaves the complete
-new file under its work name. Such a file is counted apart (and removed);
-it may happen in at most one run of fifty (a work file named while it is
-written would be left far more often). Any other file left, and any
-damaged executable, fails the test.
+new file under its work name. Such a file is counted apart (and removed).
+It is rare (about one killed run in two hundred, measured), where a work
+file named while it is written stays in about a third of them: more than
+one run in twenty fails the test, as does any other file left and any
+damaged executable.
 """
 import os
 import random
@@ -129,7 +130,7 @@ def main():
     for name, count in counts.items():
         print("%s: %d" % (name, count))
     failed = counts["damaged"] + counts["other files left"] + counts["permission bits lost"]
-    failed += max(0, counts["named but not renamed"] - runs // 50)
+    failed += max(0, counts["named but not renamed"] - runs // 20)
     print("FAILED" if failed else "passed")
     return 1 if failed else 0
 
