@@ -31,19 +31,6 @@ constexpr int kToggleIntCode = 0x304;
 // A string read into an argument gets a copy of its own this long.
 constexpr int kCopyLength = 255;
 
-// The variable named by the current token (which stays current). A name may
-// be written like a keyword (`Break`), so any token's text is looked up.
-const EditorVariable& lookUpVariable(Compiler& c) {
-    const Token& t = c.lex.token;
-    const EditorVariable* v = nullptr;
-    if (t.kind != TK_STRING_LIT && t.kind != TK_KEY) v = findEditorVariable(c.syms, t.text);
-    if (v == nullptr) fatalHere(c.diag, "configuration variable expected", 336);
-    if (v->note != nullptr)
-        reportHere(c.diag, format("'%s' not used in the Win32 version. %s", {t.text, v->note}),
-                   108);
-    return *v;
-}
-
 [[noreturn]] void cannot(Compiler& c, const char* operation) {
     fatalHere(c.diag, format("Cannot %s '%s'", {operation, c.lex.token.text}), 301);
 }
@@ -147,6 +134,19 @@ int compileSlotAccess(Compiler& c, int handler) {
 }
 
 } // namespace
+
+// A name may be written like a keyword (`Break`), so any token's text is
+// looked up.
+const EditorVariable& lookUpVariable(Compiler& c) {
+    const Token& t = c.lex.token;
+    const EditorVariable* v = nullptr;
+    if (t.kind != TK_STRING_LIT && t.kind != TK_KEY) v = findEditorVariable(c.syms, t.text);
+    if (v == nullptr) fatalHere(c.diag, "configuration variable expected", 336);
+    if (v->note != nullptr)
+        reportHere(c.diag, format("'%s' not used in the Win32 version. %s", {t.text, v->note}),
+                   108);
+    return *v;
+}
 
 int compileSetQueryToggle(Compiler& c, int handler) {
     switch (handler & kHandlerMask) {

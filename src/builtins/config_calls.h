@@ -5,6 +5,12 @@
 namespace xq32 {
 
 struct Compiler;
+struct EditorVariable;
+
+// The editor variable that the current token names (the token stays
+// current): fatal 336 for an unknown name, warning 108 for a variable
+// without use in this version. Set, Query, Toggle and `config` blocks.
+const EditorVariable& lookUpVariable(Compiler& c);
 
 // Compiles the arguments of a call whose built-in handler is 2 to 9 (Query,
 // Toggle, Set, QueryInt, QueryStr, SetInt, SetStr, ToggleInt), after "(" and

@@ -7,6 +7,8 @@
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
+#include "install/burn_in.h"
+#include "install/config_block.h"
 #include "output/debug_info.h"
 #include "output/image.h"
 #include "output/macro_file.h"
@@ -57,6 +59,7 @@ void topLevelLoop(Compiler& c) {
         case TK_STRING: declareStrings(c, true); break;
         case TK_CONSTANT: declareConstants(c); break;
         case TK_REGISTER: declareRegister(c); break;
+        case TK_CONFIG: configBlock(c); break;
         case TK_HASH: directive(c); break;
         default: syntaxError(c.lex);
         }
@@ -108,7 +111,11 @@ void postPass(Compiler& c) {
     if (c.mapSlot >= 0)
         writeMapFile(c.files, c.mapSlot, c.map, fileName(c.files, 0), c.files.systemMode != 0);
     if (c.opt.cOutput || c.diag.errors != 0) return;
-    if (c.opt.burnIn) return; // (burn-in into the editor or the separate files)
+    if (c.opt.burnIn) {
+        installInterface(c.files, buildImage(c, std::move(publicTable)),
+                         {c.editorName, c.opt.writeToDisk, c.opt.noPrompt, c.opt.altConfig});
+        return;
+    }
     if (c.files.sourceDepth != 0) internalError(c.diag, "Too many files");
     const int slot = createOutputFile(c.files, c.macroName, c.macroFileOpened);
     if (slot < 0) return;

@@ -9,7 +9,8 @@
 //
 //   file: 59 bytes
 //   header: macro, 50 bytes                 (or: config area, 3997 bytes;
-//                                            or: debugger information only)
+//                                            or: debugger information only;
+//                                            or: interface block, 329 bytes)
 //   signature: FF FF 51 75 76 65 78
 //   version: 12401
 //   type: 0
@@ -27,6 +28,9 @@
 //   interface length: 0
 //   interface path: ""
 //   settings record: 3668 bytes
+//     int 158 TabWidth: 4 (default 8)       (one line per setting that is
+//     str 14 KbdPath: "k\\" (default "")      not at its default)
+//   parts: none                             (a settings file: nothing follows)
 //   -- then the parts:
 //   dollar raw: 5 bytes
 //     "hello"
@@ -45,6 +49,19 @@
 //   debug: header type 4, version 12401
 //   debug record: "   1   0   0   2   1"
 //   end: 59 bytes
+//
+// A separate interface file is an interface block: the 329-byte head of the
+// configuration area (type 5), then the key area, the public table and the
+// code, nothing else.
+//
+// An editor executable is shown from the configuration area it carries (the
+// first signature in the file) and the interface appended to it:
+//   executable: config area at offset 4096
+//   header: config area, 3997 bytes         (type 5 or 254)
+//   ...                                     (as above, settings included)
+//   executable rest: 3907 bytes             (up to the length without interface)
+//   appended interface: 1929 bytes          (or: appended interface: none)
+//   header: interface block, 329 bytes      (the block, as in the separate file)
 //
 // A part that runs past the end of the file prints "truncated: ..." and
 // stops; damaged contents print "corrupt: ..." and stop. Both give status 1.
@@ -147,6 +164,14 @@ class Printer {
         return true;
     }
 
+    // Passes over `count` bytes shown as one line.
+    bool skip(size_t count, const char* part) {
+        std::span<const uint8_t> bytes;
+        if (!take(count, part, bytes)) return false;
+        line(std::string(part) + ": " + std::to_string(count) + " bytes");
+        return true;
+    }
+
     bool corrupt(const std::string& why) {
         line("corrupt: " + why);
         return false;
@@ -228,6 +253,37 @@ void printConfigFields(Printer& p, std::span<const uint8_t> head) {
     for (size_t i = 74; i < 74 + kConfigPathSize && head[i] != 0; ++i)
         path += static_cast<char>(head[i]);
     p.line("interface path: " + quoted(path));
+}
+
+// The settings that differ from their defaults: integer slots by value,
+// string fields by text and maximum.
+void printSettings(Printer& p, std::span<const uint8_t> settings) {
+    p.line("settings record: " + std::to_string(settings.size()) + " bytes");
+    static constexpr std::array<uint8_t, kSettingsRecordSize> kDefaults = defaultSettingsRecord();
+    const std::span<const uint8_t> defaults(kDefaults);
+    auto text = [](std::span<const uint8_t> record, const StringSlot& field) {
+        size_t length =
+            std::min<size_t>(word(record, field.offset + 2u), word(record, field.offset));
+        length = std::min<size_t>(length, field.maximum);
+        return asText(record.subspan(field.offset + 4u, length));
+    };
+    for (const StringSlot& field : kStringSlots) {
+        std::string_view now = text(settings, field), was = text(defaults, field);
+        uint16_t maximum = word(settings, field.offset);
+        if (now == was && maximum == field.maximum) continue;
+        std::string line = "  str " + std::to_string(field.slot) + " " + field.variable + ": " +
+                           quoted(now) + " (default " + quoted(was) + ")";
+        if (maximum != field.maximum) line += ", maximum " + std::to_string(maximum);
+        p.line(line);
+    }
+    for (const IntegerSlot& field : kIntegerSlots) {
+        uint16_t now = word(settings, integerFieldOffset(field.slot));
+        uint16_t was = word(defaults, integerFieldOffset(field.slot));
+        if (now == was) continue;
+        p.line("  int " + std::to_string(field.slot) + " " +
+               (*field.variable ? field.variable : "(spare)") + ": " + std::to_string(now) +
+               " (default " + std::to_string(was) + ")");
+    }
 }
 
 bool printDollar(Printer& p, size_t raw, size_t packed) {
@@ -360,7 +416,13 @@ bool printConfigForm(Printer& p, std::span<const uint8_t> file) {
     Sections s = printTables(p, head);
     printConfigFields(p, head);
     if (!p.take(kSettingsRecordSize, "settings record", settings)) return false;
-    p.line("settings record: " + std::to_string(settings.size()) + " bytes");
+    printSettings(p, settings);
+    // A separate settings file is the area alone; its section table still
+    // gives the sizes of the interface compiled with it.
+    if (p.atEnd()) {
+        p.line("parts: none");
+        return true;
+    }
 
     // The header has no entry for the dollar text in this form: it is what
     // lies between the header and the key area, found back from the end of
@@ -385,6 +447,65 @@ bool printConfigForm(Printer& p, std::span<const uint8_t> file) {
     return printKeyArea(p, s.size[SEC_KEYS]) && printCode(p, s.size[SEC_CODE]) && printTail(p);
 }
 
+// The head of the configuration area, the key area, the public table and the
+// code: a separate interface file, or the interface appended to the editor.
+bool printInterfaceBlock(Printer& p, size_t expectedLength) {
+    std::span<const uint8_t> head;
+    p.line("header: interface block, " + std::to_string(kConfigHeadSize) + " bytes");
+    if (!p.take(kConfigHeadSize, "header", head)) return false;
+    if (!isSignature(head)) return p.corrupt("interface block: no signature");
+    printHeaderStart(p, head);
+    Sections s = printTables(p, head);
+    printConfigFields(p, head);
+    size_t length = kConfigHeadSize + s.size[SEC_KEYS] + s.size[SEC_PUBLICS] + s.size[SEC_CODE];
+    if (expectedLength != 0 && length != expectedLength)
+        return p.corrupt("interface block: the sections make " + std::to_string(length) +
+                         " bytes, the editor says " + std::to_string(expectedLength));
+    if (!printKeyArea(p, s.size[SEC_KEYS]) || !printPublics(p, s.size[SEC_PUBLICS]) ||
+        !printCode(p, s.size[SEC_CODE]))
+        return false;
+    if (!p.atEnd())
+        return p.corrupt("interface block: " + std::to_string(p.remaining()) +
+                         " bytes after the code");
+    return true;
+}
+
+// The configuration area found at `area`, and the interface appended at
+// the executable's length without interface (when one was burned in).
+bool printExecutable(Printer& p, std::span<const uint8_t> file, size_t area) {
+    p.line("executable: config area at offset " + std::to_string(area));
+    std::span<const uint8_t> before, head, settings;
+    if (!p.take(area, "executable", before)) return false;
+    p.line("header: config area, " + std::to_string(kConfigAreaSize) + " bytes");
+    if (!p.take(kConfigHeadSize, "header", head)) return false;
+    printHeaderStart(p, head);
+    printTables(p, head);
+    printConfigFields(p, head);
+    if (!p.take(kSettingsRecordSize, "settings record", settings)) return false;
+    printSettings(p, settings);
+    const size_t bare = dword(head, 58);
+    const size_t appended = dword(head, 70);
+    if (bare == 0 || appended == 0) {
+        if (!p.skip(p.remaining(), "executable rest")) return false;
+        p.line("appended interface: none");
+        return true;
+    }
+    if (bare < p.position()) return p.corrupt("executable length ends inside the config area");
+    if (bare > file.size() || file.size() - bare != appended)
+        return p.corrupt("appended interface: " + std::to_string(appended) + " bytes at " +
+                         std::to_string(bare) + ", the file has " + std::to_string(file.size()));
+    if (!p.skip(bare - p.position(), "executable rest")) return false;
+    p.line("appended interface: " + std::to_string(appended) + " bytes");
+    return printInterfaceBlock(p, appended);
+}
+
+// The first signature in the file, or npos.
+size_t findSignature(std::span<const uint8_t> file) {
+    auto found =
+        std::search(file.begin(), file.end(), kMacroSignature.begin(), kMacroSignature.end());
+    return found == file.end() ? std::string::npos : static_cast<size_t>(found - file.begin());
+}
+
 bool printDebugOnly(Printer& p) {
     p.line("header: debugger information only");
     return printDebugInfo(p);
@@ -397,16 +518,22 @@ int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string
     out.clear();
     error.clear();
     // A file is one of ours when it begins with the signature; a prefix of
-    // the signature alone is a truncated one.
+    // the signature alone is a truncated one. Any other file is taken for an
+    // editor executable when it carries the signature with an executable's
+    // type byte somewhere.
     size_t prefix = std::min(file.size(), kMacroSignature.size());
-    for (size_t i = 0; i < prefix; ++i) {
-        if (file[i] != kMacroSignature[i]) {
-            error = "not a macro file";
-            return 1;
-        }
+    bool ours = true;
+    for (size_t i = 0; i < prefix; ++i)
+        ours = ours && file[i] == kMacroSignature[i];
+    size_t area = ours ? 0 : findSignature(file);
+    if (!ours && (area == std::string::npos || file.size() - area <= 9 ||
+                  (file[area + 9] != FT_EXECUTABLE && file[area + 9] != FT_EXECUTABLE_ALT))) {
+        error = "not a macro file";
+        return 1;
     }
     uint8_t type = file.size() > 9 ? file[9] : uint8_t{FT_MACRO};
-    if (file.size() > 9 && type != FT_MACRO && type != FT_CONFIG && type != FT_DEBUG) {
+    if (ours && file.size() > 9 && type != FT_MACRO && type != FT_CONFIG && type != FT_DEBUG &&
+        type != FT_EXECUTABLE) {
         error = "not a macro file";
         return 1;
     }
@@ -414,12 +541,16 @@ int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string
     p.line("file: " + std::to_string(file.size()) + " bytes");
     std::span<const uint8_t> head;
     bool complete = false;
-    if (file.size() < 10)
+    if (!ours)
+        complete = printExecutable(p, file, area);
+    else if (file.size() < 10)
         complete = p.take(10, "header", head);
     else if (type == FT_CONFIG)
         complete = printConfigForm(p, file);
     else if (type == FT_DEBUG)
         complete = printDebugOnly(p);
+    else if (type == FT_EXECUTABLE)
+        complete = printInterfaceBlock(p, 0);
     else
         complete = printMacroForm(p);
     if (!complete) return 1;

@@ -7,6 +7,8 @@
 #include "output/byte_writer.h"
 #include "output/debug_info.h"
 #include "output/packed_text.h"
+#include "platform/platform.h"
+#include "source/names.h"
 #include "symtab/predefined.h"
 
 namespace xq32 {
@@ -109,6 +111,10 @@ CompiledImage buildImage(const Compiler& c, std::vector<uint8_t> publicTable) {
     image.config.keyAssignments = c.ui.keyAssignments;
     image.config.promptKeys = c.ui.promptKeys;
     image.config.settings = c.ui.settings;
+    // What an installation records of where the interface came from.
+    if (c.opt.burnIn)
+        image.config.interfacePath = interfaceSourcePath(
+            image.sourceName, platform::homeDirectory(), c.opt.quiet && c.opt.noPrompt);
 
     image.rawDollar = c.dollar.first.substr(0, kDollarFirstLimit);
     image.packedDollar = packedDollarText(c.dollar);

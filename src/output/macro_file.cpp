@@ -54,6 +54,11 @@ void putMacroHeader(ByteWriter& out, const MacroHeader& header) {
 }
 
 void putConfigArea(ByteWriter& out, const ConfigArea& area) {
+    putConfigHead(out, area);
+    out.putBytes(area.settings.bytes());
+}
+
+void putConfigHead(ByteWriter& out, const ConfigArea& area) {
     putSignature(out, area.type);
     putEntries(out, area.entries);
     putSections(out, area.sections, false);
@@ -69,7 +74,6 @@ void putConfigArea(ByteWriter& out, const ConfigArea& area) {
     if (path.size() > kConfigPathSize - 1) path = path.substr(0, kConfigPathSize - 1);
     out.putBytes(path);
     out.putZeros(kConfigPathSize - path.size());
-    out.putBytes(area.settings.bytes());
 }
 
 std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, size_t code,

@@ -59,13 +59,20 @@ inline constexpr size_t kPublicHeadSize = 4;
 inline constexpr size_t kEmptyKeyAreaSize = 10; // the empty table of global key assignments
 inline constexpr size_t kDollarFirstLimit = 256;
 inline constexpr uint32_t kNoEntry = 0xFFFFFFFF;
+// Fields of the configuration area that only an editor executable fills.
+inline constexpr size_t kConfigTypeOffset = 9;
+inline constexpr size_t kExecutableLengthOffset = 58;
+inline constexpr size_t kSettingsDateOffset = 62;
+inline constexpr size_t kInterfaceDateOffset = 66;
+inline constexpr size_t kInterfaceLengthOffset = 70;
 
 // The type byte at offset 9 of the headers.
 enum FileType : uint8_t {
-    FT_MACRO = 0,      // macro file, MacroHeader form
-    FT_CONFIG = 1,     // ConfigArea form (macro file or separate settings file)
-    FT_DEBUG = 4,      // header of a debugger information block
-    FT_EXECUTABLE = 5, // ConfigArea inside the editor executable
+    FT_MACRO = 0,            // macro file, MacroHeader form
+    FT_CONFIG = 1,           // ConfigArea form (macro file or separate settings file)
+    FT_DEBUG = 4,            // header of a debugger information block
+    FT_EXECUTABLE = 5,       // ConfigArea inside the editor executable; an interface block
+    FT_EXECUTABLE_ALT = 254, // the same, burned in with the alternative marker (-~)
 };
 
 // Public table entry kinds.
@@ -103,9 +110,11 @@ struct ConfigArea {
     SettingsRecord settings;
 };
 
-// The headers as bytes.
+// The headers as bytes. The head of the configuration area (its first 329
+// bytes, without the settings) also heads an interface block.
 void putMacroHeader(ByteWriter& out, const MacroHeader& header);
 void putConfigArea(ByteWriter& out, const ConfigArea& area);
+void putConfigHead(ByteWriter& out, const ConfigArea& area);
 
 // The section table for parts of these sizes: the key area (0 when it
 // holds only the empty table of global key assignments), the public table

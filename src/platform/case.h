@@ -9,6 +9,10 @@ constexpr unsigned char upperCase(unsigned char ch) {
     return ch >= 'a' && ch <= 'z' ? static_cast<unsigned char>(ch - 'a' + 'A') : ch;
 }
 
+constexpr unsigned char lowerCase(unsigned char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
+}
+
 // True when two words are equal without regard to case.
 constexpr bool sameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

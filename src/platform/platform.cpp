@@ -520,6 +520,9 @@ long writeFile(int handle, const void* data, long count) {
         ssize_t put = ::write(handle, in + total, static_cast<size_t>(count - total));
         if (put < 0) {
             if (errno == EINTR) continue;
+            // No room left (the disk, the quota or the file-size limit) is a
+            // short write, even when not one byte could be written.
+            if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) return total;
             return total > 0 ? total : -1;
         }
         if (put == 0) break;
@@ -873,6 +876,13 @@ std::string environment(const char* name) {
     if (!name) return {};
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+std::string homeDirectory() {
+    if (std::string profile = environment("USERPROFILE"); !profile.empty()) return profile;
+    std::string drive = environment("HOMEDRIVE"), path = environment("HOMEPATH");
+    if (!drive.empty() || !path.empty()) return drive + path;
+    return environment("HOME");
 }
 
 void yieldProcessor() {

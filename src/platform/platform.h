@@ -59,7 +59,8 @@ int openFile(std::string_view name, OpenMode mode, bool* notRegular = nullptr);
 bool closeFile(int handle);
 // Returns the number of bytes read, or -1 on failure.
 long readFile(int handle, void* buffer, long count);
-// Returns the number of bytes written, or -1 on failure.
+// Returns the number of bytes written, or -1 on failure; fewer than `count`
+// (possibly 0) when the disk, the quota or the file-size limit has no room.
 long writeFile(int handle, const void* data, long count);
 // whence: 0 start, 1 current, 2 end. Returns the new position or -1.
 long seekFile(int handle, long offset, int whence);
@@ -197,6 +198,9 @@ std::string signalName(int signal);
 int processId();
 // Environment variable, or "" when unset.
 std::string environment(const char* name);
+// The user's home directory: USERPROFILE, else HOMEDRIVE followed by
+// HOMEPATH, else HOME; "" when none is set.
+std::string homeDirectory();
 // A zero-length sleep that lets other processes run.
 void yieldProcessor();
 

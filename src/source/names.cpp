@@ -80,4 +80,28 @@ std::string replacesInputMessage(std::string_view output) {
     return format("Output '%s' would replace an input file", {output});
 }
 
+std::string interfaceSourcePath(std::string_view fullName, std::string_view home, bool uiSibling) {
+    std::string path(fullName);
+    if (uiSibling) {
+        const std::string dir = platform::directoryPart(path);
+        if (dir.size() > 1) {
+            const std::string parent =
+                platform::directoryPart(std::string_view(dir).substr(0, dir.size() - 1));
+            std::string_view name =
+                std::string_view(dir).substr(parent.size(), dir.size() - 1 - parent.size());
+            if (!name.empty() && name[0] >= '0' && name[0] <= '9')
+                path = std::string(parent) + "ui/" + std::string(fileNamePart(fullName));
+        }
+    }
+    // The home directory counts only as a whole directory ("/home/al" is not
+    // the start of "/home/alice/x.ui"); the root is no home to abbreviate.
+    std::string root = home.empty() ? std::string() : platform::fullPath(home);
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    if (root.size() > 1 && path.size() > root.size() && path[root.size()] == '/' &&
+        sameWord(std::string_view(path).substr(0, root.size()), root))
+        path = "~" + path.substr(root.size());
+    return path;
+}
+
 } // namespace xq32

@@ -35,4 +35,10 @@ bool hasExtension(std::string_view path, std::string_view ext);
 // The last path component ("/" and "\" separate).
 std::string_view fileNamePart(std::string_view path);
 
+// The interface source's path as an installed interface records it: the
+// full name, with a leading home directory written "~". With `uiSibling` a
+// source in a directory whose name begins with a digit is recorded in the
+// sibling directory "ui" (compilations run with both -q and -!).
+std::string interfaceSourcePath(std::string_view fullName, std::string_view home, bool uiSibling);
+
 } // namespace xq32

@@ -9,6 +9,8 @@
 
 #include "driver/session.h"
 #include "expr/compiler.h"
+#include "fixtures/stand_in_editor.h"
+#include "install/interface_block.h"
 #include "output/image.h"
 #include "output/macro_file.h"
 #include "output/packed_text.h"
@@ -180,11 +182,44 @@ TEST(Disassembler, ConfigAreaForm) {
     EXPECT_TRUE(hasLine(out, "dollar unrecorded: " + std::to_string(dollar) + " bytes")) << out;
 }
 
+// The separate files and an executable with an interface burned in.
+TEST(Disassembler, InstalledForms) {
+    Sample sample(false, true);
+    sample.image.config.settings.setInt(158, 4);
+    const Bytes block = interfaceBlock(sample.image);
+    std::string out, error;
+    ASSERT_EQ(disassemble(block, out, error), 0) << out;
+    for (const char* line : {"header: interface block, 329 bytes", "type: 5", "key area: 18 bytes",
+                             "publics: 43 bytes, 2 entries", "code: 22 bytes"})
+        EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
+
+    ASSERT_EQ(disassemble(settingsFile(sample.image), out, error), 0) << out;
+    for (const char* line : {"type: 1", "  int 158 TabWidth: 4 (default 8)", "parts: none"})
+        EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
+
+    const Bytes exe = updatedExecutable(test::standInEditor({}), 4096, sample.image,
+                                        {true, false, {0x5D90, 0x6CE8}});
+    ASSERT_EQ(disassemble(exe, out, error), 0) << out;
+    for (const char* line :
+         {"executable: config area at offset 4096", "type: 5", "executable length: 12189",
+          "settings burn-in: date 5D90, time 6CE8", "interface length: 412",
+          "  int 158 TabWidth: 4 (default 8)", "executable rest: 4096 bytes",
+          "appended interface: 412 bytes", "header: interface block, 329 bytes", "code: 22 bytes"})
+        EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
+    EXPECT_TRUE(hasLine(out, "end: " + std::to_string(exe.size()) + " bytes"));
+    // Before any installation the executable carries its area alone.
+    ASSERT_EQ(disassemble(test::standInEditor({}), out, error), 0) << out;
+    EXPECT_TRUE(hasLine(out, "appended interface: none")) << out;
+}
+
 TEST(Disassembler, RefusesOtherFiles) {
     const Bytes cases[] = {
         {'M', 'Z', 0x90, 0},
         {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'y', 0x71, 0x30, 0},
-        {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30, 5}, // inside an executable
+        {0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30, 7}, // no such type
+        // The signature further in, but not with an executable's type.
+        {'M', 'Z', 0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30, 1, 0, 0},
+        {'M', 'Z', 0xFF, 0xFF, 'Q', 'u', 'v', 'e', 'x', 0x71, 0x30},
     };
     for (const Bytes& file : cases) {
         std::string out, error;
@@ -212,6 +247,26 @@ void expectConsistent(const Bytes& file, int status, const std::string& out,
         EXPECT_TRUE(tail.starts_with("truncated") || tail.starts_with("corrupt")) << tail;
 }
 
+TEST(Disassembler, EveryPrefixOfAnInstalledFormStopsCleanly) {
+    Sample sample(false, true);
+    const Bytes block = interfaceBlock(sample.image);
+    const Bytes exe = updatedExecutable(test::standInEditor({.before = 64, .after = 64}), 64,
+                                        sample.image, {true, false, {1, 2}});
+    for (const Bytes* file : {&block, &exe}) {
+        for (size_t n = 0; n < file->size(); ++n) {
+            Bytes prefix(file->begin(), file->begin() + static_cast<long>(n));
+            std::string out, error;
+            int status = disassemble(prefix, out, error);
+            expectConsistent(prefix, status, out, error);
+            // Only the complete block, and the executable before anything
+            // was appended to it, are whole.
+            if (file == &block || n != 64 + kConfigAreaSize + 64) {
+                EXPECT_EQ(status, 1) << n;
+            }
+        }
+    }
+}
+
 TEST(Disassembler, EveryPrefixOfAFileStopsCleanly) {
     for (bool config : {false, true}) {
         Sample sample(true, config);
@@ -233,15 +288,28 @@ TEST(Disassembler, EveryPrefixOfAFileStopsCleanly) {
 TEST(Disassembler, GarbageNeverReadsOutsideTheFile) {
     Sample sample(true, false);
     const Bytes& valid = sample.file;
+    const Bytes exe = updatedExecutable(test::standInEditor({.before = 64, .after = 64}), 64,
+                                        sample.image, {true, false, {1, 2}});
     std::mt19937 random(12401);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         Bytes file;
-        switch (round % 3) {
+        switch (round % 4) {
+        case 3: { // an executable with random lengths and a random type
+            file = exe;
+            const size_t block = 64 + kConfigAreaSize + 64;
+            for (size_t at :
+                 {size_t{64 + 58}, size_t{64 + 70}, block + 26, block + 32, block + 38}) {
+                file[at] = static_cast<uint8_t>(random());
+                file[at + 1] = static_cast<uint8_t>(random() % 4);
+            }
+            if (random() % 4 == 0) file[block + 9] = static_cast<uint8_t>(random());
+            if (random() % 4 == 0) file.resize(random() % file.size());
+            break;
+        }
         case 0: { // random bytes behind a valid signature and type
             file.assign(valid.begin(), valid.begin() + 10);
-            file[9] = static_cast<uint8_t>(random() % 2 == 0 ? FT_MACRO
-                                           : random() % 2    ? FT_CONFIG
-                                                             : FT_DEBUG);
+            const uint8_t types[] = {FT_MACRO, FT_CONFIG, FT_DEBUG, FT_EXECUTABLE};
+            file[9] = types[random() % 4];
             size_t n = random() % 5000;
             for (size_t i = 0; i < n; ++i)
                 file.push_back(static_cast<uint8_t>(random()));

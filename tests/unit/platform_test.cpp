@@ -734,5 +734,21 @@ TEST(PlatformEnvironment, Variables) {
     EXPECT_EQ(environment(nullptr), "");
 }
 
+TEST(PlatformEnvironment, HomeDirectory) {
+    ::setenv("USERPROFILE", "/profile", 1);
+    ::setenv("HOMEDRIVE", "/drive", 1);
+    ::setenv("HOMEPATH", "/path", 1);
+    ::setenv("HOME", "/home", 1);
+    EXPECT_EQ(homeDirectory(), "/profile");
+    ::unsetenv("USERPROFILE");
+    EXPECT_EQ(homeDirectory(), "/drive/path");
+    ::unsetenv("HOMEDRIVE");
+    EXPECT_EQ(homeDirectory(), "/path");
+    ::unsetenv("HOMEPATH");
+    EXPECT_EQ(homeDirectory(), "/home");
+    ::unsetenv("HOME");
+    EXPECT_EQ(homeDirectory(), "");
+}
+
 } // namespace
 } // namespace xq32::platform
