@@ -72,6 +72,8 @@ static_assert(kEntryNames.size() == std::tuple_size_v<decltype(MacroHeader::entr
               kSectionNames.size() == std::tuple_size_v<decltype(MacroHeader::sections)>);
 constexpr int kShownInstructionBytes = 5;
 constexpr size_t kDumpWidth = 16;
+constexpr size_t kHelpHead = 10; // a help definition's header
+constexpr size_t kDllEntry = 5;  // a dll descriptor's head, and each routine's entry
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -289,13 +291,160 @@ bool printPublics(Printer& p, size_t size) {
     return true;
 }
 
-bool printCode(Printer& p, size_t size) {
+// The text of a NUL-terminated name at `at` in the code; false when the
+// code ends first. `end` receives the position after the NUL.
+bool nameAt(std::span<const uint8_t> code, size_t at, std::string& name, size_t& end) {
+    name.clear();
+    for (size_t i = at; i < code.size(); ++i) {
+        if (code[i] == 0) {
+            end = i + 1;
+            return true;
+        }
+        name += static_cast<char>(code[i]);
+    }
+    return false;
+}
+
+// The packed lines at `at`, or a "corrupt" line naming `what`.
+bool unpackAt(Printer& p, std::span<const uint8_t> code, size_t at, const std::string& what,
+              UnpackResult& text) {
+    text = unpackLines(code.subspan(at));
+    if (text.ok) return true;
+    return p.corrupt(what + " at " + position5(at) + ": " + text.error);
+}
+
+void printLines(Printer& p, const UnpackResult& text) {
+    for (const std::string& l : text.lines)
+        p.line("    " + quoted(l));
+}
+
+// Packed lines alone (a data definition, the key-assignments text).
+long printPackedItem(Printer& p, std::span<const uint8_t> code, size_t at,
+                     const std::string& what) {
+    UnpackResult text;
+    if (!unpackAt(p, code, at, what, text)) return -1;
+    p.line("  " + position5(at) + ": " + what + ", " + std::to_string(text.consumed) + " bytes, " +
+           std::to_string(text.lines.size()) + " lines");
+    printLines(p, text);
+    return static_cast<long>(text.consumed);
+}
+
+// A help definition: the 10-byte header, the title, the packed lines.
+long printHelpDefinition(Printer& p, std::span<const uint8_t> code, size_t at) {
+    const std::string what = "help definition";
+    if (code.size() - at < kHelpHead + 1) {
+        p.corrupt(what + " at " + position5(at) + ": header cut off");
+        return -1;
+    }
+    const size_t titleLength = code[at + kHelpHead];
+    const size_t textAt = at + kHelpHead + 1 + titleLength;
+    if (textAt > code.size()) {
+        p.corrupt(what + " at " + position5(at) + ": title cut off");
+        return -1;
+    }
+    UnpackResult text;
+    if (!unpackAt(p, code, textAt, what, text)) return -1;
+    const size_t size = textAt - at + text.consumed;
+    p.line("  " + position5(at) + ": " + what + ", " + std::to_string(size) + " bytes, " +
+           std::to_string(text.lines.size()) + " lines");
+    p.line("    header: first " + hexBytes(code.subspan(at, 1)) + ", flags " +
+           hex4(word(code, at + 1)) + ", height " + std::to_string(code[at + 3]) + ", width " +
+           std::to_string(code[at + 4]) + ", history " + std::to_string(code[at + 5]) + ", x " +
+           std::to_string(word(code, at + 6)) + ", y " + std::to_string(word(code, at + 8)));
+    p.line("    title: " + quoted(asText(code.subspan(at + kHelpHead + 1, titleLength))));
+    printLines(p, text);
+    return static_cast<long>(size);
+}
+
+// A dll descriptor: kind, library-name offset, the routines' entries, then
+// the names.
+long printDllDescriptor(Printer& p, std::span<const uint8_t> code, size_t at) {
+    const std::string where = "dll at " + position5(at) + ": ";
+    if (code.size() - at < kDllEntry) {
+        p.corrupt(where + "descriptor cut off");
+        return -1;
+    }
+    const uint8_t kind = code[at];
+    const size_t library = dword(code, at + 1);
+    if (library == 0) {
+        p.line("  " + position5(at) + ": dll, kind " + hexBytes(code.subspan(at, 1)) +
+               ", 0 routines, " + std::to_string(kDllEntry) + " bytes");
+        return static_cast<long>(kDllEntry);
+    }
+    if (library < at + kDllEntry || library >= code.size() ||
+        (library - at - kDllEntry) % kDllEntry != 0) {
+        p.corrupt(where + "bad library name offset " + hex8(static_cast<uint32_t>(library)));
+        return -1;
+    }
+    std::string libraryName;
+    size_t end = 0;
+    if (!nameAt(code, library, libraryName, end)) {
+        p.corrupt(where + "library name not terminated");
+        return -1;
+    }
+    const size_t count = (library - at - kDllEntry) / kDllEntry;
+    std::vector<std::string> routines;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t entry = at + kDllEntry * (i + 1);
+        const size_t nameOffset = dword(code, entry + 1);
+        std::string name;
+        size_t nameEnd = 0;
+        if (nameOffset >= code.size() || !nameAt(code, nameOffset, name, nameEnd)) {
+            p.corrupt(where + "routine " + std::to_string(i) + " has a bad name offset");
+            return -1;
+        }
+        end = std::max(end, nameEnd);
+        routines.push_back("    routine " + position5(entry) + ": convention " +
+                           hexBytes(code.subspan(entry, 1)) + ", " + quoted(name));
+    }
+    p.line("  " + position5(at) + ": dll " + quoted(libraryName) + ", kind " +
+           hexBytes(std::span<const uint8_t>(&kind, 1)) + ", " + std::to_string(count) +
+           " routines, " + std::to_string(end - at) + " bytes");
+    for (const std::string& r : routines)
+        p.line(r);
+    return static_cast<long>(end - at);
+}
+
+long printCodeItem(Printer& p, std::span<const uint8_t> code, const CodeHint& hint) {
+    const size_t at = hint.offset;
+    switch (hint.item) {
+    case CodeItem::HelpDefinition: return printHelpDefinition(p, code, at);
+    case CodeItem::DataDefinition: return printPackedItem(p, code, at, "data definition");
+    case CodeItem::DllDescriptor: return printDllDescriptor(p, code, at);
+    case CodeItem::PackedText: return printPackedItem(p, code, at, "packed text");
+    }
+    return -1;
+}
+
+// The code as instructions, with the items the hints name decoded at their
+// offsets; no instruction is decoded across a hint's offset.
+bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
     std::span<const uint8_t> code;
     if (!p.take(size, "code", code)) return false;
     p.line("code: " + std::to_string(size) + " bytes");
+    std::stable_sort(hints.begin(), hints.end(),
+                     [](const CodeHint& a, const CodeHint& b) { return a.offset < b.offset; });
+    for (const CodeHint& h : hints)
+        if (h.offset > size) return p.corrupt("hint " + position5(h.offset) + " beyond the code");
+    size_t next = 0; // the first hint not yet reached
     size_t at = 0;
-    while (at < size) {
-        int available = static_cast<int>(size - at);
+    while (at < size || (next < hints.size() && hints[next].offset == at)) {
+        while (next < hints.size() && hints[next].offset < at)
+            ++next; // inside an item decoded before
+        if (next < hints.size() && hints[next].offset == at) {
+            // A data definition without lines takes no bytes: its hint shares
+            // the offset of what follows.
+            const bool empty = hints[next].item == CodeItem::DataDefinition &&
+                               next + 1 < hints.size() && hints[next + 1].offset == at;
+            const long n = empty ? printPackedItem(p, code.first(at), at, "data definition")
+                                 : printCodeItem(p, code, hints[next]);
+            ++next;
+            if (n < 0) return false;
+            at += static_cast<size_t>(n);
+            continue;
+        }
+        const size_t limit = next < hints.size() ? hints[next].offset : size;
+        int available = static_cast<int>(limit - at);
         int n = instructionLength(code.data() + at, available);
         std::string text;
         if (n < 0) {
@@ -339,7 +488,7 @@ bool printTail(Printer& p) {
     return p.atEnd() || printDebugInfo(p);
 }
 
-bool printMacroForm(Printer& p) {
+bool printMacroForm(Printer& p, const std::vector<CodeHint>& hints) {
     std::span<const uint8_t> head;
     p.line("header: macro, " + std::to_string(kMacroHeaderSize) + " bytes");
     if (!p.take(kMacroHeaderSize, "header", head)) return false;
@@ -349,10 +498,11 @@ bool printMacroForm(Printer& p) {
     size_t raw = s.offset[SEC_DOLLAR];
     if (raw > total) return p.corrupt("dollar: offset beyond the size");
     return printDollar(p, raw, total - raw) && printKeyArea(p, s.size[SEC_KEYS]) &&
-           printPublics(p, s.size[SEC_PUBLICS]) && printCode(p, s.size[SEC_CODE]) && printTail(p);
+           printPublics(p, s.size[SEC_PUBLICS]) && printCode(p, s.size[SEC_CODE], hints) &&
+           printTail(p);
 }
 
-bool printConfigForm(Printer& p, std::span<const uint8_t> file) {
+bool printConfigForm(Printer& p, std::span<const uint8_t> file, std::vector<CodeHint> hints) {
     std::span<const uint8_t> head, settings, dollar;
     p.line("header: config area, " + std::to_string(kConfigAreaSize) + " bytes");
     if (!p.take(kConfigHeadSize, "header", head)) return false;
@@ -382,7 +532,14 @@ bool printConfigForm(Printer& p, std::span<const uint8_t> file) {
     if (!p.take(length, "dollar", dollar)) return false;
     p.line("dollar unrecorded: " + std::to_string(length) + " bytes");
     hexDump(p, dollar);
-    return printKeyArea(p, s.size[SEC_KEYS]) && printCode(p, s.size[SEC_CODE]) && printTail(p);
+    // The text of the help definition `KeyAssignments` is found without a hint.
+    const uint32_t keyAssignments = dword(head, 50);
+    if (keyAssignments != kNoEntry && keyAssignments <= s.size[SEC_CODE] &&
+        std::none_of(hints.begin(), hints.end(),
+                     [&](const CodeHint& h) { return h.offset == keyAssignments; }))
+        hints.push_back(CodeHint{CodeItem::PackedText, keyAssignments});
+    return printKeyArea(p, s.size[SEC_KEYS]) && printCode(p, s.size[SEC_CODE], hints) &&
+           printTail(p);
 }
 
 bool printDebugOnly(Printer& p) {
@@ -392,7 +549,8 @@ bool printDebugOnly(Printer& p) {
 
 } // namespace
 
-int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string& error) {
+int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string& error,
+                const std::vector<CodeHint>& hints) {
     std::span<const uint8_t> file(bytes);
     out.clear();
     error.clear();
@@ -417,11 +575,11 @@ int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string
     if (file.size() < 10)
         complete = p.take(10, "header", head);
     else if (type == FT_CONFIG)
-        complete = printConfigForm(p, file);
+        complete = printConfigForm(p, file, hints);
     else if (type == FT_DEBUG)
         complete = printDebugOnly(p);
     else
-        complete = printMacroForm(p);
+        complete = printMacroForm(p, hints);
     if (!complete) return 1;
     p.line("end: " + std::to_string(file.size()) + " bytes");
     return 0;
