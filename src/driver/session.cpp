@@ -8,9 +8,11 @@
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
 #include "output/debug_info.h"
+#include "output/help_data.h"
 #include "output/image.h"
 #include "output/macro_file.h"
 #include "output/map_file.h"
+#include "output/packed_text.h"
 #include "platform/platform.h"
 #include "source/expect.h"
 #include "source/names.h"
@@ -26,18 +28,26 @@ void initialiseSession(Compiler& c) {
 namespace {
 
 // "$" lines: the character right after the "$" is dropped and the rest of
-// the line is kept verbatim.
+// the line is kept verbatim. The first line keeps at most 256 bytes, a later
+// one at most 255 (the packed form records its length in one byte): a
+// longer line is cut, with warning 105 at the "$".
 void dollarLine(Compiler& c) {
+    const SourcePosition at = c.lex.here();
     FileSlot& f = *c.files.current;
     int ch = f.current;
     if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c.files);
     readRestOfLine(c.lex);
-    const std::string& text = c.lex.token.text;
+    std::string text = c.lex.token.text;
+    const size_t limit = c.dollar.seenFirst ? kPackedLineLimit : kDollarFirstLimit;
+    if (text.size() > limit) {
+        text.resize(limit);
+        reportAt(c.diag, at, "String truncated", 105);
+    }
     if (!c.dollar.seenFirst) {
         c.dollar.seenFirst = true;
-        c.dollar.first = text.substr(0, 256);
+        c.dollar.first = std::move(text);
     } else {
-        c.dollar.later.push_back(text);
+        c.dollar.later.push_back(std::move(text));
     }
     nextToken(c.lex);
 }
@@ -58,6 +68,8 @@ void topLevelLoop(Compiler& c) {
         case TK_CONSTANT: declareConstants(c); break;
         case TK_REGISTER: declareRegister(c); break;
         case TK_HASH: directive(c); break;
+        case TK_HELPDEF: compileHelpDefinition(c); break;
+        case TK_DATADEF: compileDataDefinition(c); break;
         default: syntaxError(c.lex);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));

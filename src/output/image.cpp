@@ -13,10 +13,6 @@ namespace xq32 {
 
 namespace {
 
-// A packed line records only the low byte of its length, so a later "$" line
-// is cut to 255 bytes before packing; longer lines could not be unpacked.
-constexpr size_t kPackedLineLimit = 255;
-
 // The public table's global symbols in ascending name order: an in-order
 // walk of the tree, without recursion (a tree built from sorted names is a
 // list as deep as it is long).
