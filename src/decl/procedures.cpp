@@ -143,7 +143,8 @@ SourcePosition closingEnd(Compiler& c, const char* name) {
 
 // [integer|string] proc [pascal] name ( parameters ) locals statements end [name]
 Symbol* procedureHeader(Compiler& c, int resultType) {
-    const bool lineRecords = !c.syms.forwardDeclaration;
+    // A header alone compiles no statement: no line records.
+    const bool lineRecords = !c.syms.forwardDeclaration && !c.syms.routineDeclaration;
     if (lineRecords) recordLine(c);
     expectKeyword(c.lex, TK_PROC);
     bool pascal = false;

@@ -3,6 +3,7 @@
 #include "builtins/catalogue.h"
 #include "builtins/editor_variables.h"
 #include "decl/declarations.h"
+#include "decl/external.h"
 #include "decl/procedures.h"
 #include "diag/format.h"
 #include "expr/compiler.h"
@@ -70,6 +71,8 @@ void topLevelLoop(Compiler& c) {
         case TK_HASH: directive(c); break;
         case TK_HELPDEF: compileHelpDefinition(c); break;
         case TK_DATADEF: compileDataDefinition(c); break;
+        case TK_DLL: compileDllBlock(c); break;
+        case TK_BINARY: compileBinaryBlock(c); break;
         default: syntaxError(c.lex);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
