@@ -8,6 +8,7 @@
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
+#include "output/c_source.h"
 #include "output/debug_info.h"
 #include "output/help_data.h"
 #include "output/image.h"
@@ -90,8 +91,9 @@ void postPass(Compiler& c) {
     resolveAddresses(c.code);
     // (key names shown in menus)
     CompiledImage image = buildImage(c, std::move(publicTable));
-    if (c.opt.cOutput) {
-        // (C source and header)
+    // C output, like the macro file, only from a compilation without errors.
+    if (c.opt.cOutput && c.diag.errors == 0) {
+        writeCSource(c.files, image, c.macroFileOpened);
         if (c.files.systemMode != 0 && c.opt.debugInfo) {
             deriveName(c.macroName, c.sourceName, ".mac", true);
             image.macroName = c.macroName;

@@ -106,6 +106,14 @@ CompiledImage buildImage(const Compiler& c, std::vector<uint8_t> publicTable) {
     image.config.promptKeys = c.ui.promptKeys;
     image.config.settings = c.ui.settings;
 
+    image.headerName = c.headerName;
+    for (const Symbol* s = c.syms.global.first; s; s = s->next) {
+        const bool routine = s->cls == SC_PROC || s->cls == SC_MENU;
+        if (routine && (s->flags & SF_PUBLIC) != 0 && (s->flags & SF_ROUTINE) == 0 &&
+            s->value >= 0 && static_cast<size_t>(s->value) < image.code.size())
+            image.publicRoutines.push_back(NamedOffset{s->name, s->value});
+    }
+
     image.rawDollar = c.dollar.first.substr(0, kDollarFirstLimit);
     image.packedDollar = packedDollarText(c.dollar);
     if (c.opt.debugInfo) {

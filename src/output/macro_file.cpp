@@ -30,25 +30,28 @@ void putSections(ByteWriter& out, const std::array<SectionEntry, 4>& sections, b
     }
 }
 
-// Creates `name` marked delete-on-close, so that a run that ends before the
-// last byte is written leaves no partial file, and announces it.
-int createOutput(FileTable& files, const std::string& name, bool& created) {
+} // namespace
+
+int createOutputFile(FileTable& files, const std::string& name, bool& created) {
     int slot = createFile(files, name);
     if (slot < 0) return slot;
     files.slots[static_cast<size_t>(slot)].deleteOnClose = true;
     created = true;
+    return slot;
+}
+
+int createOutput(FileTable& files, const std::string& name, bool& created) {
+    int slot = createOutputFile(files, name, created);
+    if (slot < 0) return slot;
     files.diag.console.writeLineContinuing(format("Writing output to file '%s'", {name}));
     return slot;
 }
 
-// Writes the bytes; only a complete file stays.
 void writeOutput(FileTable& files, int slot, const std::vector<uint8_t>& bytes) {
     if (!writeFile(files, slot, bytes.data(), static_cast<long>(bytes.size()))) return;
     files.slots[static_cast<size_t>(slot)].deleteOnClose = false;
     closeFile(files, slot);
 }
-
-} // namespace
 
 void putMacroHeader(ByteWriter& out, const MacroHeader& header) {
     putSignature(out, FT_MACRO);

@@ -113,6 +113,15 @@ void putConfigArea(ByteWriter& out, const ConfigArea& area);
 // an interface).
 std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, size_t code, bool pad);
 
+// Creates an output file marked delete-on-close, so that a run that ends
+// before its last byte is written leaves no partial file; -1 (after the
+// report) when it cannot be created. createOutput also announces it
+// ("Writing output to file '%s'").
+int createOutputFile(FileTable& files, const std::string& name, bool& created);
+int createOutput(FileTable& files, const std::string& name, bool& created);
+// Writes the bytes and closes the file; only a complete file stays.
+void writeOutput(FileTable& files, int slot, const std::vector<uint8_t>& bytes);
+
 // Creates the macro file named in the image (announcing it) and writes it;
 // `created` tells whether the file was created. A file that cannot be
 // written completely does not stay.
