@@ -42,6 +42,15 @@
 //     00000: A6 0E           LDLITBYTE 14   (at most 5 bytes shown; a longer
 //     00002: 97              RET             instruction shows 4 and "..")
 //     00003: 94              DB 0x94         (bytes that do not decode)
+//   -- items at the code offsets given as hints (xqdis --helpdef= ...):
+//     00004: help definition, 20 bytes, 1 lines
+//       header: first 00, flags 00C0, height 1, width 2, history 0, x 0, y 0
+//       title: "Help"
+//       "hi"                                (one per line)
+//     00024: data definition, 19 bytes, 1 lines
+//       "hi"
+//     00043: dll "user32.dll", kind 80, 1 routines, 18 bytes
+//       routine 00048: convention 20, "Beep"
 //   debug: header type 4, version 12401
 //   debug record: "   1   0   0   2   1"
 //   end: 59 bytes
@@ -417,7 +426,7 @@ long printCodeItem(Printer& p, std::span<const uint8_t> code, const CodeHint& hi
 }
 
 // The code as instructions, with the items the hints name decoded at their
-// offsets; no instruction is decoded across a hint's offset.
+// offsets; no instruction or item is decoded across a hint's offset.
 bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
     std::span<const uint8_t> code;
     if (!p.take(size, "code", code)) return false;
@@ -432,12 +441,10 @@ bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
         while (next < hints.size() && hints[next].offset < at)
             ++next; // inside an item decoded before
         if (next < hints.size() && hints[next].offset == at) {
-            // A data definition without lines takes no bytes: its hint shares
-            // the offset of what follows.
-            const bool empty = hints[next].item == CodeItem::DataDefinition &&
-                               next + 1 < hints.size() && hints[next + 1].offset == at;
-            const long n = empty ? printPackedItem(p, code.first(at), at, "data definition")
-                                 : printCodeItem(p, code, hints[next]);
+            // An item ends where the next hint's item begins, at the latest:
+            // a definition without lines there takes no bytes.
+            const size_t end = next + 1 < hints.size() ? hints[next + 1].offset : size;
+            const long n = printCodeItem(p, code.first(end), hints[next]);
             ++next;
             if (n < 0) return false;
             at += static_cast<size_t>(n);
