@@ -32,7 +32,13 @@ void putSections(ByteWriter& out, const std::array<SectionEntry, 4>& sections, b
 
 } // namespace
 
+void refuseSourceName(FileTable& files, std::string_view name) {
+    if (isSourceFile(files, name))
+        reportPlain(files.diag, format("Error creating file '%s'", {name}), 306);
+}
+
 int createOutputFile(FileTable& files, const std::string& name, bool& created) {
+    refuseSourceName(files, name);
     int slot = createFile(files, name);
     if (slot < 0) return slot;
     files.slots[static_cast<size_t>(slot)].deleteOnClose = true;

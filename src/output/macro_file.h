@@ -113,6 +113,10 @@ void putConfigArea(ByteWriter& out, const ConfigArea& area);
 // an interface).
 std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, size_t code, bool pad);
 
+// An output file named like a source file of this run (a map named x.s, a
+// header x.h compiled from x.h) would destroy that source: it cannot be
+// created (fatal 306 "Error creating file '%s'").
+void refuseSourceName(FileTable& files, std::string_view name);
 // Creates an output file marked delete-on-close, so that a run that ends
 // before its last byte is written leaves no partial file; -1 (after the
 // report) when it cannot be created. createOutput also announces it

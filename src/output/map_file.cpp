@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "output/macro_file.h"
 #include "source/files.h"
 
 namespace xq32 {
@@ -58,6 +59,7 @@ std::string summary(const MapListing& map, bool systemMode) {
 } // namespace
 
 int createMapFile(FileTable& files, std::string_view name) {
+    refuseSourceName(files, name);
     // The map file takes slot 0, below the source files.
     int depth = files.depth;
     files.depth = -1;

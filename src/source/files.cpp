@@ -136,6 +136,13 @@ bool fileExists(std::string_view path) {
     return platform::isOrdinaryFile(path);
 }
 
+bool isSourceFile(const FileTable& t, std::string_view path) {
+    const std::string full = platform::fullPath(path);
+    for (const std::string& name : t.names)
+        if (platform::fullPath(name) == full) return true;
+    return false;
+}
+
 platform::DosDateTime today() {
     return platform::nowUtc();
 }

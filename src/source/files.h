@@ -110,6 +110,9 @@ long seekFile(FileTable& t, int slot, int whence, long offset);
 bool renameFile(FileTable& t, std::string_view newName, std::string_view oldName);
 bool deleteFile(FileTable& t, std::string_view path);
 bool fileExists(std::string_view path);
+// True when `path` names a source file opened in this run (compared by full
+// path): an output file must never replace one.
+bool isSourceFile(const FileTable& t, std::string_view path);
 platform::DosDateTime today();
 
 // Opens a source file: the main source (no position: `at` is nullptr) or an
