@@ -60,10 +60,10 @@ std::string aliasOf(Compiler& c) {
     return alias;
 }
 
-// A header of the block, compiled and cut away again.
-Symbol* routineHeader(Compiler& c, Symbol* (*header)(Compiler&)) {
+// A typed header of the block, compiled and cut away again.
+Symbol* routineHeader(Compiler& c) {
     const int mark = codePosition(c.code);
-    Symbol* s = header(c);
+    Symbol* s = typedHeader(c);
     truncateTo(c.code, mark);
     return s;
 }
@@ -98,7 +98,7 @@ void fileRoutines(Compiler& c, int blockStart) {
             directive(c);
             continue;
         }
-        Symbol* s = routineHeader(c, typedHeader);
+        Symbol* s = routineHeader(c);
         expect(c.lex, TK_COLON, "':'");
         const int32_t offset = compileConstant(c) & 0xFFFF;
         defineRoutine(*s, blockStart, blockStart + offset);
@@ -159,7 +159,7 @@ void compileDllBlock(Compiler& c) {
             directive(c);
             continue;
         }
-        Symbol* s = routineHeader(c, typedHeader);
+        Symbol* s = routineHeader(c);
         std::string alias = aliasOf(c);
         const int position = codePosition(c.code);
         defineRoutine(*s, 0, position);
