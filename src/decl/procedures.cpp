@@ -126,7 +126,9 @@ bool isRoutineBody(const Compiler& c) {
     return !c.syms.forwardDeclaration && !c.syms.routineDeclaration;
 }
 
-// `end` [name]: a name on the same line as `end` must be the procedure's.
+} // namespace
+
+// `end` [name]: a name on the same line as `end` must be the declaration's.
 SourcePosition closingEnd(Compiler& c, const char* name) {
     SourcePosition at = c.lex.here();
     expectKeyword(c.lex, TK_END);
@@ -139,11 +141,10 @@ SourcePosition closingEnd(Compiler& c, const char* name) {
     return at;
 }
 
-} // namespace
-
 // [integer|string] proc [pascal] name ( parameters ) locals statements end [name]
 Symbol* procedureHeader(Compiler& c, int resultType) {
-    const bool lineRecords = !c.syms.forwardDeclaration;
+    // A header alone compiles no statement: no line records.
+    const bool lineRecords = !c.syms.forwardDeclaration && !c.syms.routineDeclaration;
     if (lineRecords) recordLine(c);
     expectKeyword(c.lex, TK_PROC);
     bool pascal = false;

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "diag/diagnostics.h"
+
 namespace xq32 {
 
 struct Compiler;
@@ -22,5 +24,8 @@ std::pair<Symbol*, bool> declareOrFindRoutine(Compiler& c, int type, int cls);
 void forwardDeclaration(Compiler& c);
 void publicDeclaration(Compiler& c, bool isProtected);
 bool parameterListsEqual(const Symbol& a, const Symbol& b);
+// `end` [name] closing a declaration: a name on the same line as `end` must
+// be `name` (fatal 336 otherwise). Returns the position of `end`.
+SourcePosition closingEnd(Compiler& c, const char* name);
 
 } // namespace xq32

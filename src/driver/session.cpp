@@ -3,16 +3,20 @@
 #include "builtins/catalogue.h"
 #include "builtins/editor_variables.h"
 #include "decl/declarations.h"
+#include "decl/external.h"
 #include "decl/procedures.h"
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
 #include "install/burn_in.h"
 #include "install/config_block.h"
+#include "output/c_source.h"
 #include "output/debug_info.h"
+#include "output/help_data.h"
 #include "output/image.h"
 #include "output/macro_file.h"
 #include "output/map_file.h"
+#include "output/packed_text.h"
 #include "platform/platform.h"
 #include "source/expect.h"
 #include "source/names.h"
@@ -28,18 +32,26 @@ void initialiseSession(Compiler& c) {
 namespace {
 
 // "$" lines: the character right after the "$" is dropped and the rest of
-// the line is kept verbatim.
+// the line is kept verbatim. The first line keeps at most 256 bytes, a later
+// one at most 255 (the packed form records its length in one byte): a
+// longer line is cut, with warning 105 at the "$".
 void dollarLine(Compiler& c) {
+    const SourcePosition at = c.lex.here();
     FileSlot& f = *c.files.current;
     int ch = f.current;
     if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c.files);
     readRestOfLine(c.lex);
-    const std::string& text = c.lex.token.text;
+    std::string text = c.lex.token.text;
+    const size_t limit = c.dollar.seenFirst ? kPackedLineLimit : kDollarFirstLimit;
+    if (text.size() > limit) {
+        text.resize(limit);
+        reportAt(c.diag, at, "String truncated", 105);
+    }
     if (!c.dollar.seenFirst) {
         c.dollar.seenFirst = true;
-        c.dollar.first = text.substr(0, 256);
+        c.dollar.first = std::move(text);
     } else {
-        c.dollar.later.push_back(text);
+        c.dollar.later.push_back(std::move(text));
     }
     nextToken(c.lex);
 }
@@ -61,6 +73,10 @@ void topLevelLoop(Compiler& c) {
         case TK_REGISTER: declareRegister(c); break;
         case TK_CONFIG: configBlock(c); break;
         case TK_HASH: directive(c); break;
+        case TK_HELPDEF: compileHelpDefinition(c); break;
+        case TK_DATADEF: compileDataDefinition(c); break;
+        case TK_DLL: compileDllBlock(c); break;
+        case TK_BINARY: compileBinaryBlock(c); break;
         default: syntaxError(c.lex);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
@@ -96,9 +112,10 @@ void postPass(Compiler& c) {
     checkScope(c.syms, true);
     resolveAddresses(c.code);
     // (key names shown in menus)
-    if (c.opt.cOutput) {
+    // C output, like the macro file, only from a compilation without errors.
+    if (c.opt.cOutput && c.diag.errors == 0) {
         const CompiledImage image = buildImage(c, publicTable);
-        // (C source and header)
+        writeCSource(c.files, image, c.macroFileOpened);
         if (c.files.systemMode != 0 && c.opt.debugInfo) {
             // A macro file that holds only the debugger information.
             deriveName(c.macroName, c.sourceName, ".mac", true);

@@ -166,13 +166,23 @@ bool isDefinedName(Compiler& c) {
 
 std::string fileOperand(Compiler& c, Token* stringToken) {
     nextToken(c.lex);
+    bool found = false;
+    return fileNameOperand(c, true, found, stringToken);
+}
+
+std::string fileNameOperand(Compiler& c, bool required, bool& found, Token* stringToken) {
     std::string path;
+    found = false;
     bool bracket = c.lex.token.kind == TK_LBRACKET;
     if (bracket) {
         nextToken(c.lex);
         path = platform::directoryPart(fileName(c.files, 0));
     }
-    if (c.lex.token.kind != TK_STRING_LIT) fatalHere(c.diag, "filename expected", 322);
+    if (c.lex.token.kind != TK_STRING_LIT) {
+        if (required) fatalHere(c.diag, "filename expected", 322);
+        return {};
+    }
+    found = true;
     path += c.lex.token.text;
     if (stringToken) *stringToken = c.lex.token;
     if (bracket) {

@@ -20,5 +20,9 @@ void directive(Compiler& c);
 // string (or the "]") as the current token; the string token is copied to
 // *stringToken when given.
 std::string fileOperand(Compiler& c, Token* stringToken = nullptr);
+// The same file-name syntax starting at the current token. When the string
+// is missing: fatal 322 "filename expected" if `required`, else an empty
+// name and `found` false (a "[" has then been read past).
+std::string fileNameOperand(Compiler& c, bool required, bool& found, Token* stringToken = nullptr);
 
 } // namespace xq32

@@ -46,6 +46,15 @@
 //     00000: A6 0E           LDLITBYTE 14   (at most 5 bytes shown; a longer
 //     00002: 97              RET             instruction shows 4 and "..")
 //     00003: 94              DB 0x94         (bytes that do not decode)
+//   -- items at the code offsets given as hints (xqdis --helpdef= ...):
+//     00004: help definition, 20 bytes, 1 lines
+//       header: first 00, flags 00C0, height 1, width 2, history 0, x 0, y 0
+//       title: "Help"
+//       "hi"                                (one per line)
+//     00024: data definition, 19 bytes, 1 lines
+//       "hi"
+//     00043: dll "user32.dll", kind 80, 1 routines, 18 bytes
+//       routine 00048: convention 20, "Beep"
 //   debug: header type 4, version 12401
 //   debug record: "   1   0   0   2   1"
 //   end: 59 bytes
@@ -89,6 +98,8 @@ static_assert(kEntryNames.size() == std::tuple_size_v<decltype(MacroHeader::entr
               kSectionNames.size() == std::tuple_size_v<decltype(MacroHeader::sections)>);
 constexpr int kShownInstructionBytes = 5;
 constexpr size_t kDumpWidth = 16;
+constexpr size_t kHelpHead = 10; // a help definition's header
+constexpr size_t kDllEntry = 5;  // a dll descriptor's head, and each routine's entry
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -345,13 +356,169 @@ bool printPublics(Printer& p, size_t size) {
     return true;
 }
 
-bool printCode(Printer& p, size_t size) {
+// The text of a NUL-terminated name at `at` in the code; false when the
+// code ends first. `end` receives the position after the NUL.
+bool nameAt(std::span<const uint8_t> code, size_t at, std::string& name, size_t& end) {
+    name.clear();
+    for (size_t i = at; i < code.size(); ++i) {
+        if (code[i] == 0) {
+            end = i + 1;
+            return true;
+        }
+        name += static_cast<char>(code[i]);
+    }
+    return false;
+}
+
+// The packed lines at `at`, or a "corrupt" line naming `what`.
+bool unpackAt(Printer& p, std::span<const uint8_t> code, size_t at, const std::string& what,
+              UnpackResult& text) {
+    text = unpackLines(code.subspan(at));
+    if (text.ok) return true;
+    return p.corrupt(what + " at " + position5(at) + ": " + text.error);
+}
+
+void printLines(Printer& p, const UnpackResult& text) {
+    for (const std::string& l : text.lines)
+        p.line("    " + quoted(l));
+}
+
+// Packed lines alone (a data definition, the key-assignments text).
+long printPackedItem(Printer& p, std::span<const uint8_t> code, size_t at,
+                     const std::string& what) {
+    UnpackResult text;
+    if (!unpackAt(p, code, at, what, text)) return -1;
+    p.line("  " + position5(at) + ": " + what + ", " + std::to_string(text.consumed) + " bytes, " +
+           std::to_string(text.lines.size()) + " lines");
+    printLines(p, text);
+    return static_cast<long>(text.consumed);
+}
+
+// A help definition: the 10-byte header, the title, the packed lines.
+long printHelpDefinition(Printer& p, std::span<const uint8_t> code, size_t at) {
+    const std::string what = "help definition";
+    if (code.size() - at < kHelpHead + 1) {
+        p.corrupt(what + " at " + position5(at) + ": header cut off");
+        return -1;
+    }
+    const size_t titleLength = code[at + kHelpHead];
+    const size_t textAt = at + kHelpHead + 1 + titleLength;
+    if (textAt > code.size()) {
+        p.corrupt(what + " at " + position5(at) + ": title cut off");
+        return -1;
+    }
+    UnpackResult text;
+    if (!unpackAt(p, code, textAt, what, text)) return -1;
+    const size_t size = textAt - at + text.consumed;
+    p.line("  " + position5(at) + ": " + what + ", " + std::to_string(size) + " bytes, " +
+           std::to_string(text.lines.size()) + " lines");
+    p.line("    header: first " + hexBytes(code.subspan(at, 1)) + ", flags " +
+           hex4(word(code, at + 1)) + ", height " + std::to_string(code[at + 3]) + ", width " +
+           std::to_string(code[at + 4]) + ", history " + std::to_string(code[at + 5]) + ", x " +
+           std::to_string(word(code, at + 6)) + ", y " + std::to_string(word(code, at + 8)));
+    p.line("    title: " + quoted(asText(code.subspan(at + kHelpHead + 1, titleLength))));
+    printLines(p, text);
+    return static_cast<long>(size);
+}
+
+// A dll descriptor: kind, library-name offset, the routines' entries, then
+// the names.
+long printDllDescriptor(Printer& p, std::span<const uint8_t> code, size_t at) {
+    const std::string where = "dll at " + position5(at) + ": ";
+    if (code.size() - at < kDllEntry) {
+        p.corrupt(where + "descriptor cut off");
+        return -1;
+    }
+    const uint8_t kind = code[at];
+    const size_t library = dword(code, at + 1);
+    if (library == 0) {
+        p.line("  " + position5(at) + ": dll, kind " + hexBytes(code.subspan(at, 1)) +
+               ", 0 routines, " + std::to_string(kDllEntry) + " bytes");
+        return static_cast<long>(kDllEntry);
+    }
+    if (library < at + kDllEntry || library >= code.size() ||
+        (library - at - kDllEntry) % kDllEntry != 0) {
+        p.corrupt(where + "bad library name offset " + hex8(static_cast<uint32_t>(library)));
+        return -1;
+    }
+    std::string libraryName;
+    size_t end = 0;
+    if (!nameAt(code, library, libraryName, end)) {
+        p.corrupt(where + "library name not terminated");
+        return -1;
+    }
+    const size_t count = (library - at - kDllEntry) / kDllEntry;
+    std::vector<std::string> routines;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t entry = at + kDllEntry * (i + 1);
+        const size_t nameOffset = dword(code, entry + 1);
+        std::string name;
+        size_t nameEnd = 0;
+        if (nameOffset >= code.size() || !nameAt(code, nameOffset, name, nameEnd)) {
+            p.corrupt(where + "routine " + std::to_string(i) + " has a bad name offset");
+            return -1;
+        }
+        end = std::max(end, nameEnd);
+        routines.push_back("    routine " + position5(entry) + ": convention " +
+                           hexBytes(code.subspan(entry, 1)) + ", " + quoted(name));
+    }
+    p.line("  " + position5(at) + ": dll " + quoted(libraryName) + ", kind " +
+           hexBytes(std::span<const uint8_t>(&kind, 1)) + ", " + std::to_string(count) +
+           " routines, " + std::to_string(end - at) + " bytes");
+    for (const std::string& r : routines)
+        p.line(r);
+    return static_cast<long>(end - at);
+}
+
+long printCodeItem(Printer& p, std::span<const uint8_t> code, const CodeHint& hint) {
+    const size_t at = hint.offset;
+    switch (hint.item) {
+    case CodeItem::HelpDefinition: return printHelpDefinition(p, code, at);
+    case CodeItem::DataDefinition: return printPackedItem(p, code, at, "data definition");
+    case CodeItem::DllDescriptor: return printDllDescriptor(p, code, at);
+    case CodeItem::PackedText: return printPackedItem(p, code, at, "packed text");
+    }
+    return -1;
+}
+
+// The code as instructions, with the items the hints name decoded at their
+// offsets; no instruction or item is decoded across a hint's offset.
+// The text of the help definition `KeyAssignments`, which a configuration
+// area names (offset 50), is found without a hint.
+void addKeyAssignmentsHint(std::span<const uint8_t> head, size_t codeSize,
+                           std::vector<CodeHint>& hints) {
+    const uint32_t keyAssignments = dword(head, 50);
+    if (keyAssignments != kNoEntry && keyAssignments <= codeSize &&
+        std::none_of(hints.begin(), hints.end(),
+                     [&](const CodeHint& h) { return h.offset == keyAssignments; }))
+        hints.push_back(CodeHint{CodeItem::PackedText, keyAssignments});
+}
+
+bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
     std::span<const uint8_t> code;
     if (!p.take(size, "code", code)) return false;
     p.line("code: " + std::to_string(size) + " bytes");
+    std::stable_sort(hints.begin(), hints.end(),
+                     [](const CodeHint& a, const CodeHint& b) { return a.offset < b.offset; });
+    for (const CodeHint& h : hints)
+        if (h.offset > size) return p.corrupt("hint " + position5(h.offset) + " beyond the code");
+    size_t next = 0; // the first hint not yet reached
     size_t at = 0;
-    while (at < size) {
-        int available = static_cast<int>(size - at);
+    while (at < size || (next < hints.size() && hints[next].offset == at)) {
+        while (next < hints.size() && hints[next].offset < at)
+            ++next; // inside an item decoded before
+        if (next < hints.size() && hints[next].offset == at) {
+            // An item ends where the next hint's item begins, at the latest:
+            // a definition without lines there takes no bytes.
+            const size_t end = next + 1 < hints.size() ? hints[next + 1].offset : size;
+            const long n = printCodeItem(p, code.first(end), hints[next]);
+            ++next;
+            if (n < 0) return false;
+            at += static_cast<size_t>(n);
+            continue;
+        }
+        const size_t limit = next < hints.size() ? hints[next].offset : size;
+        int available = static_cast<int>(limit - at);
         int n = instructionLength(code.data() + at, available);
         std::string text;
         if (n < 0) {
@@ -395,7 +562,7 @@ bool printTail(Printer& p) {
     return p.atEnd() || printDebugInfo(p);
 }
 
-bool printMacroForm(Printer& p) {
+bool printMacroForm(Printer& p, const std::vector<CodeHint>& hints) {
     std::span<const uint8_t> head;
     p.line("header: macro, " + std::to_string(kMacroHeaderSize) + " bytes");
     if (!p.take(kMacroHeaderSize, "header", head)) return false;
@@ -405,10 +572,11 @@ bool printMacroForm(Printer& p) {
     size_t raw = s.offset[SEC_DOLLAR];
     if (raw > total) return p.corrupt("dollar: offset beyond the size");
     return printDollar(p, raw, total - raw) && printKeyArea(p, s.size[SEC_KEYS]) &&
-           printPublics(p, s.size[SEC_PUBLICS]) && printCode(p, s.size[SEC_CODE]) && printTail(p);
+           printPublics(p, s.size[SEC_PUBLICS]) && printCode(p, s.size[SEC_CODE], hints) &&
+           printTail(p);
 }
 
-bool printConfigForm(Printer& p, std::span<const uint8_t> file) {
+bool printConfigForm(Printer& p, std::span<const uint8_t> file, std::vector<CodeHint> hints) {
     std::span<const uint8_t> head, settings, dollar;
     p.line("header: config area, " + std::to_string(kConfigAreaSize) + " bytes");
     if (!p.take(kConfigHeadSize, "header", head)) return false;
@@ -444,12 +612,14 @@ bool printConfigForm(Printer& p, std::span<const uint8_t> file) {
     if (!p.take(length, "dollar", dollar)) return false;
     p.line("dollar unrecorded: " + std::to_string(length) + " bytes");
     hexDump(p, dollar);
-    return printKeyArea(p, s.size[SEC_KEYS]) && printCode(p, s.size[SEC_CODE]) && printTail(p);
+    addKeyAssignmentsHint(head, s.size[SEC_CODE], hints);
+    return printKeyArea(p, s.size[SEC_KEYS]) && printCode(p, s.size[SEC_CODE], hints) &&
+           printTail(p);
 }
 
 // The head of the configuration area, the key area, the public table and the
 // code: a separate interface file, or the interface appended to the editor.
-bool printInterfaceBlock(Printer& p, size_t expectedLength) {
+bool printInterfaceBlock(Printer& p, size_t expectedLength, std::vector<CodeHint> hints) {
     std::span<const uint8_t> head;
     p.line("header: interface block, " + std::to_string(kConfigHeadSize) + " bytes");
     if (!p.take(kConfigHeadSize, "header", head)) return false;
@@ -461,8 +631,9 @@ bool printInterfaceBlock(Printer& p, size_t expectedLength) {
     if (expectedLength != 0 && length != expectedLength)
         return p.corrupt("interface block: the sections make " + std::to_string(length) +
                          " bytes, the editor says " + std::to_string(expectedLength));
+    addKeyAssignmentsHint(head, s.size[SEC_CODE], hints);
     if (!printKeyArea(p, s.size[SEC_KEYS]) || !printPublics(p, s.size[SEC_PUBLICS]) ||
-        !printCode(p, s.size[SEC_CODE]))
+        !printCode(p, s.size[SEC_CODE], hints))
         return false;
     if (!p.atEnd())
         return p.corrupt("interface block: " + std::to_string(p.remaining()) +
@@ -472,7 +643,8 @@ bool printInterfaceBlock(Printer& p, size_t expectedLength) {
 
 // The configuration area found at `area`, and the interface appended at
 // the executable's length without interface (when one was burned in).
-bool printExecutable(Printer& p, std::span<const uint8_t> file, size_t area) {
+bool printExecutable(Printer& p, std::span<const uint8_t> file, size_t area,
+                     const std::vector<CodeHint>& hints) {
     p.line("executable: config area at offset " + std::to_string(area));
     std::span<const uint8_t> before, head, settings;
     if (!p.take(area, "executable", before)) return false;
@@ -496,7 +668,7 @@ bool printExecutable(Printer& p, std::span<const uint8_t> file, size_t area) {
                          std::to_string(bare) + ", the file has " + std::to_string(file.size()));
     if (!p.skip(bare - p.position(), "executable rest")) return false;
     p.line("appended interface: " + std::to_string(appended) + " bytes");
-    return printInterfaceBlock(p, appended);
+    return printInterfaceBlock(p, appended, hints);
 }
 
 // The first signature in the file, or npos.
@@ -513,7 +685,8 @@ bool printDebugOnly(Printer& p) {
 
 } // namespace
 
-int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string& error) {
+int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string& error,
+                const std::vector<CodeHint>& hints) {
     std::span<const uint8_t> file(bytes);
     out.clear();
     error.clear();
@@ -542,17 +715,17 @@ int disassemble(const std::vector<uint8_t>& bytes, std::string& out, std::string
     std::span<const uint8_t> head;
     bool complete = false;
     if (!ours)
-        complete = printExecutable(p, file, area);
+        complete = printExecutable(p, file, area, hints);
     else if (file.size() < 10)
         complete = p.take(10, "header", head);
     else if (type == FT_CONFIG)
-        complete = printConfigForm(p, file);
+        complete = printConfigForm(p, file, hints);
     else if (type == FT_DEBUG)
         complete = printDebugOnly(p);
     else if (type == FT_EXECUTABLE)
-        complete = printInterfaceBlock(p, 0);
+        complete = printInterfaceBlock(p, 0, hints);
     else
-        complete = printMacroForm(p);
+        complete = printMacroForm(p, hints);
     if (!complete) return 1;
     p.line("end: " + std::to_string(file.size()) + " bytes");
     return 0;

@@ -15,10 +15,6 @@ namespace xq32 {
 
 namespace {
 
-// A packed line records only the low byte of its length, so a later "$" line
-// is cut to 255 bytes before packing; longer lines could not be unpacked.
-constexpr size_t kPackedLineLimit = 255;
-
 // The public table's global symbols in ascending name order: an in-order
 // walk of the tree, without recursion (a tree built from sorted names is a
 // list as deep as it is long).
@@ -115,6 +111,14 @@ CompiledImage buildImage(const Compiler& c, std::vector<uint8_t> publicTable) {
     if (c.opt.burnIn)
         image.config.interfacePath = interfaceSourcePath(
             image.sourceName, platform::homeDirectory(), c.opt.quiet && c.opt.noPrompt);
+
+    image.headerName = c.headerName;
+    for (const Symbol* s = c.syms.global.first; s; s = s->next) {
+        const bool routine = s->cls == SC_PROC || s->cls == SC_MENU;
+        if (routine && (s->flags & SF_PUBLIC) != 0 && (s->flags & SF_ROUTINE) == 0 &&
+            s->value >= 0 && static_cast<size_t>(s->value) < image.code.size())
+            image.publicRoutines.push_back(NamedOffset{s->name, s->value});
+    }
 
     image.rawDollar = c.dollar.first.substr(0, kDollarFirstLimit);
     image.packedDollar = packedDollarText(c.dollar);

@@ -5,7 +5,8 @@
 // Writers take the image, never the compile state:
 //   macroFileBytes(image)        the macro file (MacroHeader or ConfigArea form)
 //   sections 0 to 2 and image.config   burn-in and the separate interface files
-//   image.code, image.keyArea    C source
+//   image.code, image.keyArea, image.publicRoutines, image.keyDefTables
+//                                C source and header
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ struct CompiledImage {
     std::vector<uint8_t> publicTable;      // section 1
     std::vector<uint8_t> code;             // section 2
     std::vector<uint8_t> debugBlock;       // option -v
+    // C output: the header's name, and the public procedures and menus with
+    // their code offsets, in declaration order (the source is macroName).
+    std::string headerName;
+    std::vector<NamedOffset> publicRoutines;
 };
 
 // The public table, built after the compile pass (fatal 315 when full):

@@ -32,12 +32,13 @@ void putSections(ByteWriter& out, const std::array<SectionEntry, 4>& sections, b
 
 } // namespace
 
-int createOutputFile(FileTable& files, const std::string& name, bool& created) {
+int createOutputFile(FileTable& files, const std::string& name, bool& created, bool announce) {
     int slot = createFile(files, name);
     if (slot < 0) return slot;
     files.slots[static_cast<size_t>(slot)].deleteOnClose = true;
     created = true;
-    files.diag.console.writeLineContinuing(format("Writing output to file '%s'", {name}));
+    if (announce)
+        files.diag.console.writeLineContinuing(format("Writing output to file '%s'", {name}));
     return slot;
 }
 

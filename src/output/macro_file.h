@@ -124,8 +124,10 @@ std::array<SectionEntry, 4> sectionTable(size_t keyArea, size_t publicTable, siz
 
 // Creates an output file marked delete-on-close, so that a run that ends
 // before the last byte is written leaves no partial file, and announces it
-// ("Writing output to file"); `created` is set when it was created.
-int createOutputFile(FileTable& files, const std::string& name, bool& created);
+// ("Writing output to file") unless told not to; `created` is set when it
+// was created; -1 (after the report) when it cannot be.
+int createOutputFile(FileTable& files, const std::string& name, bool& created,
+                     bool announce = true);
 // Writes the bytes and closes the file; only a complete file stays.
 void writeOutputFile(FileTable& files, int slot, const std::vector<uint8_t>& bytes);
 // The macro file, into the output created for it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "output/macro_file.h"
 #include "source/files.h"
 
 namespace xq32 {

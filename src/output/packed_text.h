@@ -20,6 +20,11 @@
 
 namespace xq32 {
 
+// A line's length is recorded in one byte: the packer codes only the low
+// byte of a longer line's length, which cannot be read back. Callers cut
+// their lines to this length first (help and data lines, later "$" lines).
+inline constexpr size_t kPackedLineLimit = 255;
+
 // The lines of one block, each held as a 16-bit little-endian length followed
 // by its bytes.
 class LineList {
