@@ -7,8 +7,12 @@
 #include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/preprocessor.h"
+#include "keys/command_maps.h"
+#include "keys/key_definitions.h"
+#include "menus/menus.h"
 #include "output/debug_info.h"
 #include "output/image.h"
+#include "output/key_area.h"
 #include "output/macro_file.h"
 #include "output/map_file.h"
 #include "platform/platform.h"
@@ -58,6 +62,11 @@ void topLevelLoop(Compiler& c) {
         case TK_CONSTANT: declareConstants(c); break;
         case TK_REGISTER: declareRegister(c); break;
         case TK_HASH: directive(c); break;
+        case TK_KEY: keyAssignment(c); break;
+        case TK_KEYDEF: keyDefinition(c); break;
+        case TK_MENU:
+        case TK_MENUBAR: compileMenu(c); break;
+        case TK_CMDMAP: commandMap(c); break;
         default: syntaxError(c.lex);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
@@ -68,12 +77,10 @@ void topLevelLoop(Compiler& c) {
 void postPass(Compiler& c) {
     std::vector<uint8_t> publicTable = buildPublicTable(c);
     setMapTotal(c.map, MapKind::Publics, static_cast<int>(publicTable.size()));
-    // The key area: so far only the empty table of global key assignments
-    // and the table count.
-    addMapItem(c.map, MapKind::KeyDef, "unnamed", 10, 0);
+    layOutKeyArea(c);
     checkScope(c.syms, true);
     resolveAddresses(c.code);
-    // (key names shown in menus)
+    appendMenuKeyNames(c);
     CompiledImage image = buildImage(c, std::move(publicTable));
     if (c.opt.cOutput) {
         // (C source and header)
