@@ -34,14 +34,18 @@
 //     "line"                                (one per packed line)
 //   dollar unrecorded: N bytes              (ConfigArea form: the header has
 //     00000: 41 42 ...                       no room for the dollar lengths)
-//   key area: 0 bytes
-//     00000: 01 02 03 ...                   (16 bytes a line)
+//   key area: 18 bytes
+//     table at 00002: global, 16 bytes, 2 keys     (the tables: see
+//       key 1070 F1: code 00000                     interface_listing.h)
 //   publics: 4 bytes, 0 entries
 //     public: kind 1, offset 00000, length 20, "++main++"
 //   code: 3 bytes
 //     00000: A6 0E           LDLITBYTE 14   (at most 5 bytes shown; a longer
 //     00002: 97              RET             instruction shows 4 and "..")
 //     00003: 94              DB 0x94         (bytes that do not decode)
+//     00004: F7 90 01 01 ..  MENU "M": ...   (a menu record, its details
+//                              item 1 ...     on the lines below it)
+//     00040: 46 31 00        KEYNAME "F1"    (a key name a menu points at)
 //   debug: header type 4, version 12401
 //   debug record: "   1   0   0   2   1"
 //   end: 59 bytes
@@ -53,12 +57,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "builtins/catalogue.h"
 #include "builtins/settings_record.h"
 #include "codegen/instructions.h"
+#include "output/interface_listing.h"
 #include "output/macro_file.h"
 #include "output/unpack.h"
 
@@ -74,21 +80,7 @@ constexpr int kShownInstructionBytes = 5;
 constexpr size_t kDumpWidth = 16;
 
 std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (b < 0x20 || b >= 0x7F) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\x%02X", b);
-            out += esc;
-        } else {
-            out += ch;
-        }
-    }
-    return out + '"';
+    return quotedText(text);
 }
 
 std::string hex8(uint32_t value) {
@@ -252,8 +244,13 @@ bool printKeyArea(Printer& p, size_t size) {
     std::span<const uint8_t> keys;
     if (!p.take(size, "key area", keys)) return false;
     p.line("key area: " + std::to_string(size) + " bytes");
-    hexDump(p, keys);
-    return true;
+    if (size == 0) return true;
+    std::vector<std::string> tables;
+    std::string error;
+    const bool complete = listKeyArea(keys, tables, error);
+    for (const std::string& l : tables)
+        p.line(l);
+    return complete || p.corrupt(error);
 }
 
 bool printPublics(Printer& p, size_t size) {
@@ -289,12 +286,48 @@ bool printPublics(Printer& p, size_t size) {
     return true;
 }
 
+// Shown like an instruction: the position, the first bytes and the text.
+void dataLine(Printer& p, std::span<const uint8_t> code, size_t at, size_t length,
+              const std::string& text) {
+    size_t shown = length <= kShownInstructionBytes ? length : kShownInstructionBytes - 1;
+    std::string bytes = hexBytes(code.subspan(at, shown));
+    if (shown < length) bytes += " ..";
+    bytes.resize(3 * kShownInstructionBytes, ' ');
+    p.line("  " + position5(at) + ": " + bytes + " " + text);
+}
+
+// Menu records (and the key names they point at, which follow all code)
+// are shown as what they are, not as instructions. Returns the bytes shown.
+size_t printInterfaceData(Printer& p, std::span<const uint8_t> code, size_t at,
+                          std::vector<size_t>& keyNames) {
+    if (std::find(keyNames.begin(), keyNames.end(), at) != keyNames.end()) {
+        size_t end = at;
+        while (end < code.size() && code[end] != 0)
+            ++end;
+        dataLine(p, code, at, end + 1 - at,
+                 "KEYNAME " + quoted(asText(code.subspan(at, end - at))));
+        return end + 1 - at;
+    }
+    std::optional<MenuListing> menu = listMenuRecord(code, at);
+    if (!menu) return 0;
+    dataLine(p, code, at, menu->length, menu->title);
+    for (const std::string& l : menu->lines)
+        p.line(std::string(3 * kShownInstructionBytes + 10, ' ') + l);
+    keyNames.insert(keyNames.end(), menu->keyNames.begin(), menu->keyNames.end());
+    return menu->length;
+}
+
 bool printCode(Printer& p, size_t size) {
     std::span<const uint8_t> code;
     if (!p.take(size, "code", code)) return false;
     p.line("code: " + std::to_string(size) + " bytes");
     size_t at = 0;
+    std::vector<size_t> keyNames;
     while (at < size) {
+        if (size_t data = printInterfaceData(p, code, at, keyNames)) {
+            at += data;
+            continue;
+        }
         int available = static_cast<int>(size - at);
         int n = instructionLength(code.data() + at, available);
         std::string text;
