@@ -157,6 +157,7 @@ void commandMap(Compiler& c) {
         values.push_back(body.value);
     }
 
+    checkScope(c.syms, false); // the constants defined among its options
     const int position = codePosition(c.code);
     if (map.value < 0) placeTarget(c.code.addresses, position, map.value);
     map.value = position;

@@ -199,7 +199,7 @@ void keyDefinition(Compiler& c) {
         }
     }
     if (c.lex.token.kind == TK_EOF) unexpectedEndIn(c.lex, "keydef", at.line, at.column);
-    if (c.lex.token.kind != TK_END) syntaxError(c.lex);
+    if (keywordText(c.lex.token.kind) == nullptr) syntaxError(c.lex);
     expectEnd(c.lex, name);
     keyDef.flags |= SF_DEFINED;
 }

@@ -542,6 +542,7 @@ void compileMenu(Compiler& c) {
         unexpectedEndIn(c.lex, bar ? "menubar" : "menu", at.line, at.column);
     expectEnd(c.lex, name);
     if (!selectable) reportAt(c.diag, at, "No selectable menu options defined", 220);
+    checkScope(c.syms, false); // the constants defined inside it
 
     const int position = codePosition(c.code);
     if (menu.value < 0) placeTarget(c.code.addresses, position, menu.value);
