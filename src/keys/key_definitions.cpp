@@ -12,6 +12,7 @@
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "diag/diagnostics.h"
+#include "diag/format.h"
 #include "expr/compiler.h"
 #include "expr/expressions.h"
 #include "expr/preprocessor.h"
@@ -36,18 +37,18 @@ struct KeysRead {
 };
 
 // The key of the key token just read (its text is the name between the
-// brackets). An empty name is refused like an unknown one: the body that
-// follows would otherwise be dropped without a word.
+// brackets). An empty name, and a number or constant that gives the code
+// of no key (FFFF), are refused like an unknown name: the body that follows
+// would otherwise be dropped without a word.
 KeyCode readOneKey(Compiler& c, KeysRead& keys) {
     readKeyName(c.lex);
-    if (parseKeyName(c.lex.token.text).status == KeyParse::Empty) {
-        reportHere(c.diag, "unknown key <" + c.lex.token.text + ">", 213);
-        keys.ok = false;
-        return kNoKey;
-    }
+    const int errors = c.diag.errors;
     const int32_t code = keyCode(c);
-    if (code == kNoKey) keys.ok = false;
-    return static_cast<KeyCode>(code);
+    if (code != kNoKey) return static_cast<KeyCode>(code);
+    if (c.diag.errors == errors)
+        reportHere(c.diag, format("unknown key <%s>", {c.lex.token.text}), 213);
+    keys.ok = false;
+    return kNoKey;
 }
 
 bool onLine(const Token& t, const SourcePosition& at) {
