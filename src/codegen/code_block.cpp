@@ -1,5 +1,7 @@
 #include "codegen/code_block.h"
 
+#include <vector>
+
 #include "codegen/code_buffer.h"
 #include "codegen/fixups.h"
 #include "codegen/instructions.h"
@@ -97,6 +99,9 @@ void CodeBlock::abandon() {
     BlockState& s = code_.block;
     cancelFixups(code_.addresses, s.start - 1, code_.length);
     resetFixups(code_.jumps);
+    // The line records of its statements would name the code that follows.
+    std::erase_if(code_.debugLines.records,
+                  [&](const DebugLineRecord& r) { return r.offset >= s.start; });
     truncateTo(code_, s.start);
     s.size = 0;
 }

@@ -111,8 +111,8 @@ class CodeBlock {
     // Resolves the block's jumps and patches its FRAME (or removes a FRAME
     // of 0, moving everything recorded behind it); returns the block's size.
     int finish();
-    // Drops the block's code, FRAME included, with the jumps and addresses
-    // recorded in it.
+    // Drops the block's code, FRAME included, with the jumps, addresses and
+    // debugger line records made in it; also after finish.
     void abandon();
 
   private:

@@ -130,15 +130,7 @@ bool isRoutineBody(const Compiler& c) {
 
 // `end` [name]: a name on the same line as `end` must be the declaration's.
 SourcePosition closingEnd(Compiler& c, const char* name) {
-    SourcePosition at = c.lex.here();
-    expectKeyword(c.lex, TK_END);
-    const Token& t = c.lex.token;
-    if (t.kind == TK_IDENT && t.file == at.file && t.line == at.line) {
-        if (compareNames(t.text, name ? name : "") != 0)
-            fatalHere(c.diag, format("identifier '%s' expected", {name ? name : ""}), 336);
-        nextToken(c.lex);
-    }
-    return at;
+    return expectEnd(c.lex, name ? name : "");
 }
 
 // [integer|string] proc [pascal] name ( parameters ) locals statements end [name]

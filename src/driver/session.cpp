@@ -10,10 +10,14 @@
 #include "expr/preprocessor.h"
 #include "install/burn_in.h"
 #include "install/config_block.h"
+#include "keys/command_maps.h"
+#include "keys/key_definitions.h"
+#include "menus/menus.h"
 #include "output/c_source.h"
 #include "output/debug_info.h"
 #include "output/help_data.h"
 #include "output/image.h"
+#include "output/key_area.h"
 #include "output/macro_file.h"
 #include "output/map_file.h"
 #include "output/packed_text.h"
@@ -77,6 +81,11 @@ void topLevelLoop(Compiler& c) {
         case TK_DATADEF: compileDataDefinition(c); break;
         case TK_DLL: compileDllBlock(c); break;
         case TK_BINARY: compileBinaryBlock(c); break;
+        case TK_KEY: keyAssignment(c); break;
+        case TK_KEYDEF: keyDefinition(c); break;
+        case TK_MENU:
+        case TK_MENUBAR: compileMenu(c); break;
+        case TK_CMDMAP: commandMap(c); break;
         default: syntaxError(c.lex);
         }
     } while (!(c.files.sourceDepth == 0 && c.lex.token.kind == TK_EOF));
@@ -106,12 +115,10 @@ void registerOutputs(Compiler& c) {
 void postPass(Compiler& c) {
     std::vector<uint8_t> publicTable = buildPublicTable(c);
     setMapTotal(c.map, MapKind::Publics, static_cast<int>(publicTable.size()));
-    // The key area: so far only the empty table of global key assignments
-    // and the table count.
-    addMapItem(c.map, MapKind::KeyDef, "unnamed", 10, 0);
+    layOutKeyArea(c);
     checkScope(c.syms, true);
     resolveAddresses(c.code);
-    // (key names shown in menus)
+    appendMenuKeyNames(c);
     // C output, like the macro file, only from a compilation without errors.
     if (c.opt.cOutput && c.diag.errors == 0) {
         const CompiledImage image = buildImage(c, publicTable);

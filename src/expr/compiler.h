@@ -65,6 +65,27 @@ struct NamedOffset {
     int offset = 0;
 };
 
+// A key of a key set and what it runs: a one-byte built-in command (0-143),
+// 254 for the first key of two-key sequences, or 256 + the code position of
+// a body (the key's own, or the procedure its body called).
+struct KeyNode {
+    uint16_t key = 0;
+    int32_t value = 0;
+    int bodyLength = 0;          // of the key's own body; 0 for a command or a procedure
+    std::vector<KeyNode> second; // the second keys of its two-key sequences
+};
+
+// A key name to be shown in a compiled menu, once all keys are known: the
+// menu's own entry, then one per item that has a command.
+struct MenuKeyEntry {
+    bool menu = false;              // the menu's entry, not an item's
+    int width = 0;                  // the item's width
+    int position = 0;               // the menu's position, or the item's key-name word
+    const Symbol* keyDef = nullptr; // the key definition searched; none: the global keys
+    int32_t command = 0;            // the item's command reference
+    int commandSize = 0;            // the size of its code (0 when it has none of its own)
+};
+
 // What the constructs of a user interface leave for the image besides code:
 // the key area, the settings of `config` blocks and the offsets that the
 // configuration area names.
@@ -77,6 +98,11 @@ struct InterfaceState {
     SettingsRecord settings;
     uint32_t keyAssignments = 0xFFFFFFFF; // code offset of the help `KeyAssignments`
     uint32_t promptKeys = 0xFFFFFFFF;     // key-area offset of the key definition `PromptKeys`
+    // The key sets: [0] the global key assignments, then one per `keydef`
+    // (the symbol's keyList); assignments go into the current one.
+    std::vector<std::vector<KeyNode>> keySets = std::vector<std::vector<KeyNode>>(1);
+    int currentKeySet = 0;
+    std::vector<MenuKeyEntry> menuKeyEntries;
 };
 
 struct Compiler {

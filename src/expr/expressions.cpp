@@ -21,7 +21,7 @@
 #include "expr/compiler.h"
 #include "expr/statements.h"
 #include "expr/string_constants.h"
-#include "keys/key_names.h"
+#include "source/key_names.h"
 #include "source/expect.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
@@ -104,8 +104,8 @@ void numberOperand(Compiler& c, Operand& op) {
     nextToken(c.lex);
 }
 
-// The code of the key named by the current key token's text. A name that
-// is no key may be a constant's name; otherwise error 213 and no key.
+} // namespace
+
 int32_t keyCode(Compiler& c) {
     const Token& t = c.lex.token;
     const KeyParse key = parseKeyName(t.text);
@@ -130,6 +130,8 @@ int32_t keyCode(Compiler& c) {
     }
     return kNoKey;
 }
+
+namespace {
 
 // < key text >: the key code, an unsigned 16-bit number.
 void keyNameOperand(Compiler& c, Operand& op) {

@@ -109,6 +109,11 @@ void giveBackTemporary(Compiler& c);
 int reserveHiddenSlot(Compiler& c, int& savedReserved);
 void releaseHiddenSlot(Compiler& c, int savedReserved);
 
+// The code of the key named by the current key token's text (read by
+// readKeyName). A name that is no key may be a constant's name; otherwise
+// error 213 and no key (FFFF).
+int32_t keyCode(Compiler& c);
+
 // `color(...)`: reads the tokens after `color` up to and including ")" and
 // returns the attribute value.
 int32_t colourExpression(Compiler& c);

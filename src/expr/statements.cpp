@@ -67,6 +67,8 @@ bool endsStatementList(const Compiler& c) {
     case TK_MENUBAR:
     case TK_CONSTANT:
     case TK_PROTECTED:
+    case TK_CMDMAP:
+    case TK_REGISTER:
     case TK_KEY: return kind == BlockKind::KeyDef;
     default: return false;
     }

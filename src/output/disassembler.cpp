@@ -38,14 +38,18 @@
 //     "line"                                (one per packed line)
 //   dollar unrecorded: N bytes              (ConfigArea form: the header has
 //     00000: 41 42 ...                       no room for the dollar lengths)
-//   key area: 0 bytes
-//     00000: 01 02 03 ...                   (16 bytes a line)
+//   key area: 18 bytes
+//     table at 00002: global, 16 bytes, 2 keys     (the tables: see
+//       key 1070 F1: code 00000                     interface_listing.h)
 //   publics: 4 bytes, 0 entries
 //     public: kind 1, offset 00000, length 20, "++main++"
 //   code: 3 bytes
 //     00000: A6 0E           LDLITBYTE 14   (at most 5 bytes shown; a longer
 //     00002: 97              RET             instruction shows 4 and "..")
 //     00003: 94              DB 0x94         (bytes that do not decode)
+//     00004: F7 90 01 01 ..  MENU "M": ...   (a menu record, its details
+//                              item 1 ...     on the lines below it)
+//     00040: 46 31 00        KEYNAME "F1"    (a key name a menu points at)
 //   -- items at the code offsets given as hints (xqdis --helpdef= ...):
 //     00004: help definition, 20 bytes, 1 lines
 //       header: first 00, flags 00C0, height 1, width 2, history 0, x 0, y 0
@@ -79,12 +83,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "builtins/catalogue.h"
 #include "builtins/settings_record.h"
 #include "codegen/instructions.h"
+#include "output/interface_listing.h"
 #include "output/macro_file.h"
 #include "output/unpack.h"
 
@@ -102,21 +108,7 @@ constexpr size_t kHelpHead = 10; // a help definition's header
 constexpr size_t kDllEntry = 5;  // a dll descriptor's head, and each routine's entry
 
 std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (b < 0x20 || b >= 0x7F) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\x%02X", b);
-            out += esc;
-        } else {
-            out += ch;
-        }
-    }
-    return out + '"';
+    return quotedText(text);
 }
 
 std::string hex8(uint32_t value) {
@@ -319,8 +311,13 @@ bool printKeyArea(Printer& p, size_t size) {
     std::span<const uint8_t> keys;
     if (!p.take(size, "key area", keys)) return false;
     p.line("key area: " + std::to_string(size) + " bytes");
-    hexDump(p, keys);
-    return true;
+    if (size == 0) return true;
+    std::vector<std::string> tables;
+    std::string error;
+    const bool complete = listKeyArea(keys, tables, error);
+    for (const std::string& l : tables)
+        p.line(l);
+    return complete || p.corrupt(error);
 }
 
 bool printPublics(Printer& p, size_t size) {
@@ -481,8 +478,37 @@ long printCodeItem(Printer& p, std::span<const uint8_t> code, const CodeHint& hi
     return -1;
 }
 
-// The code as instructions, with the items the hints name decoded at their
-// offsets; no instruction or item is decoded across a hint's offset.
+// Shown like an instruction: the position, the first bytes and the text.
+void dataLine(Printer& p, std::span<const uint8_t> code, size_t at, size_t length,
+              const std::string& text) {
+    size_t shown = length <= kShownInstructionBytes ? length : kShownInstructionBytes - 1;
+    std::string bytes = hexBytes(code.subspan(at, shown));
+    if (shown < length) bytes += " ..";
+    bytes.resize(3 * kShownInstructionBytes, ' ');
+    p.line("  " + position5(at) + ": " + bytes + " " + text);
+}
+
+// Menu records (and the key names they point at, which follow all code)
+// are shown as what they are, not as instructions. Returns the bytes shown.
+size_t printInterfaceData(Printer& p, std::span<const uint8_t> code, size_t at,
+                          std::vector<size_t>& keyNames) {
+    if (std::find(keyNames.begin(), keyNames.end(), at) != keyNames.end()) {
+        size_t end = at;
+        while (end < code.size() && code[end] != 0)
+            ++end;
+        dataLine(p, code, at, end + 1 - at,
+                 "KEYNAME " + quoted(asText(code.subspan(at, end - at))));
+        return end + 1 - at;
+    }
+    std::optional<MenuListing> menu = listMenuRecord(code, at);
+    if (!menu) return 0;
+    dataLine(p, code, at, menu->length, menu->title);
+    for (const std::string& l : menu->lines)
+        p.line(std::string(3 * kShownInstructionBytes + 10, ' ') + l);
+    keyNames.insert(keyNames.end(), menu->keyNames.begin(), menu->keyNames.end());
+    return menu->length;
+}
+
 // The text of the help definition `KeyAssignments`, which a configuration
 // area names (offset 50), is found without a hint.
 void addKeyAssignmentsHint(std::span<const uint8_t> head, size_t codeSize,
@@ -494,6 +520,9 @@ void addKeyAssignmentsHint(std::span<const uint8_t> head, size_t codeSize,
         hints.push_back(CodeHint{CodeItem::PackedText, keyAssignments});
 }
 
+// The code as instructions, with the items the hints name decoded at their
+// offsets (no instruction or item is decoded across a hint's offset), and
+// the menu records and the key names they point at.
 bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
     std::span<const uint8_t> code;
     if (!p.take(size, "code", code)) return false;
@@ -504,6 +533,7 @@ bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
         if (h.offset > size) return p.corrupt("hint " + position5(h.offset) + " beyond the code");
     size_t next = 0; // the first hint not yet reached
     size_t at = 0;
+    std::vector<size_t> keyNames;
     while (at < size || (next < hints.size() && hints[next].offset == at)) {
         while (next < hints.size() && hints[next].offset < at)
             ++next; // inside an item decoded before
@@ -518,6 +548,10 @@ bool printCode(Printer& p, size_t size, std::vector<CodeHint> hints) {
             continue;
         }
         const size_t limit = next < hints.size() ? hints[next].offset : size;
+        if (size_t data = printInterfaceData(p, code.first(limit), at, keyNames)) {
+            at += data;
+            continue;
+        }
         int available = static_cast<int>(limit - at);
         int n = instructionLength(code.data() + at, available);
         std::string text;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diag/format.h"
+#include "platform/case.h"
 #include "source/keywords.h"
 
 namespace xq32 {
@@ -37,6 +38,18 @@ void expectKeyword(Lexer& lx, int kind) {
         fatalHere(lx.diag, format("'%s' keyword expected", {text ? text : ""}), 336);
     }
     nextToken(lx);
+}
+
+SourcePosition expectEnd(Lexer& lx, std::string_view name) {
+    const SourcePosition at = lx.here();
+    expectKeyword(lx, TK_END);
+    const Token& t = lx.token;
+    if (t.kind == TK_IDENT && t.file == at.file && t.line == at.line) {
+        if (!sameWord(t.text, name))
+            fatalHere(lx.diag, format("identifier '%s' expected", {name}), 336);
+        nextToken(lx);
+    }
+    return at;
 }
 
 void requireDeclarationName(Lexer& lx, std::string_view what) {

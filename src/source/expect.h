@@ -18,6 +18,10 @@ void expectPunctuation(Lexer& lx, int kind);
 // A keyword token; reads past it. When the token found is itself a keyword:
 // "'<expected>' keyword expected"; otherwise the internal error "Unknown keyword".
 void expectKeyword(Lexer& lx, int kind);
+// `end` [name] at the end of a declaration: a name on the same line as
+// `end` must be the declaration's own, else "identifier '<name>' expected".
+// Returns the position of `end`.
+SourcePosition expectEnd(Lexer& lx, std::string_view name);
 // The name of a declaration: keywords are let through, to be refused by the
 // reserved-word test of the declaration itself; any other token that is not
 // an identifier is "<what> identifier expected". Reads nothing.

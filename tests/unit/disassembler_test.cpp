@@ -84,7 +84,15 @@ struct Sample {
         initialiseSession(c);
         c.dollar.first = "hello";
         c.dollar.later = {"second", "third \"quoted\""};
-        c.ui.keyArea = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+        // One global table: F1 runs code 0, Ctrl K Ctrl B the command 0x15.
+        c.ui.keyArea = {
+            0x01, 0x00,                                     // one table
+            0x1F, 0x00, 0x00, 0x00,                         // 31 bytes, global
+            0x00, 0x02, 0x00, 0x70, 0x10, 0x6B, 0x02,       // two keys
+            0x00, 0x01, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x80, // code 0, second keys +15
+            0x03, 0x02, 'K',  0x00, 0x01, 0x00, 0x62, 0x02, // "\x02K", one key
+            0x15, 0x00, 0x00, 0x00,
+        };
         c.ui.configCompiled = config;
         c.code.bytes = {
             0xA6, 0x0E,                        // LDLITBYTE 14
@@ -136,14 +144,16 @@ TEST(Disassembler, PrintsEveryPart) {
         "type: 0",
         "entry Main: 00000000",
         "entry MainMenu: FFFFFFFF",
-        "section 0 keys: size 18, offset 00000000",
+        "section 0 keys: size 33, offset 00000000",
         "dollar raw: 5 bytes",
         "  \"hello\"",
         "  \"second\"",
         "  \"third \\\"quoted\\\"\"",
-        "key area: 18 bytes",
-        "  00000: 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10",
-        "  00016: 11 12",
+        "key area: 33 bytes",
+        "  table at 00002: global, 31 bytes, 2 keys",
+        "    key 1070 F1: code 00000",
+        "    key 026B Ctrl K: second keys at +15, name \"\\x02K\", 1 keys",
+        "      key 0262 Ctrl B: command 0x15 BegLine",
         "publics: 43 bytes, 2 entries",
         "  public: kind 1, offset 00000, length 20, \"++main++\"",
         "  public: kind 2, offset 00006, length 15, \"Pub\"",
@@ -173,7 +183,7 @@ TEST(Disassembler, ConfigAreaForm) {
     std::string out, error;
     ASSERT_EQ(disassemble(file, out, error), 0) << out;
     for (const char* line : {"header: config area, 3997 bytes", "type: 1", "prompt keys: FFFFFFFF",
-                             "settings record: 3668 bytes", "key area: 18 bytes", "code: 22 bytes",
+                             "settings record: 3668 bytes", "key area: 33 bytes", "code: 22 bytes",
                              "debug record: \" 1   0   7\""})
         EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
     EXPECT_EQ(out.find("\npublics:"), std::string::npos);
@@ -189,7 +199,7 @@ TEST(Disassembler, InstalledForms) {
     const Bytes block = interfaceBlock(sample.image);
     std::string out, error;
     ASSERT_EQ(disassemble(block, out, error), 0) << out;
-    for (const char* line : {"header: interface block, 329 bytes", "type: 5", "key area: 18 bytes",
+    for (const char* line : {"header: interface block, 329 bytes", "type: 5", "key area: 33 bytes",
                              "publics: 43 bytes, 2 entries", "code: 22 bytes"})
         EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
 
@@ -202,9 +212,9 @@ TEST(Disassembler, InstalledForms) {
     ASSERT_EQ(disassemble(exe, out, error), 0) << out;
     for (const char* line :
          {"executable: config area at offset 4096", "type: 5", "executable length: 12189",
-          "settings burn-in: date 5D90, time 6CE8", "interface length: 412",
+          "settings burn-in: date 5D90, time 6CE8", "interface length: 427",
           "  int 158 TabWidth: 4 (default 8)", "executable rest: 4096 bytes",
-          "appended interface: 412 bytes", "header: interface block, 329 bytes", "code: 22 bytes"})
+          "appended interface: 427 bytes", "header: interface block, 329 bytes", "code: 22 bytes"})
         EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
     EXPECT_TRUE(hasLine(out, "end: " + std::to_string(exe.size()) + " bytes"));
     // Before any installation the executable carries its area alone.

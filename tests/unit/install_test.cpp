@@ -54,8 +54,9 @@ std::vector<std::string> entries(const std::string& dir) {
     return names;
 }
 
-// An interface made by hand: a key area of 18 bytes (with the key
-// definition `PromptKeys` at 4), help `KeyAssignments` at code offset 3, a
+// An interface made by hand: a key area of 33 bytes (one global table; the
+// key definition `PromptKeys` said to be at 4), help `KeyAssignments` at
+// code offset 3, a
 // `Main` at 0 and three bytes of code, and a setting.
 struct Interface {
     std::string console;
@@ -67,7 +68,15 @@ struct Interface {
         c.diag.console.quiet = true;
         initialiseSession(c);
         if (keys) {
-            c.ui.keyArea = {1, 0, 2, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0xAA, 0xBB, 0xCC, 0xDD};
+            // F1 runs code 0, Ctrl K Ctrl B the command 0x15.
+            c.ui.keyArea = {
+                0x01, 0x00,                                     // one table
+                0x1F, 0x00, 0x00, 0x00,                         // 31 bytes, global
+                0x00, 0x02, 0x00, 0x70, 0x10, 0x6B, 0x02,       // two keys
+                0x00, 0x01, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x80, // code 0, second keys +15
+                0x03, 0x02, 'K',  0x00, 0x01, 0x00, 0x62, 0x02, // "\x02K", one key
+                0x15, 0x00, 0x00, 0x00,
+            };
             c.ui.promptKeys = 4;
         }
         if (code) {
@@ -91,21 +100,21 @@ TEST(InterfaceBlock, HeadThenKeysPublicsAndCode) {
     Interface ui;
     const Bytes block = interfaceBlock(ui.image);
     const size_t L = interfaceLength(ui.image);
-    ASSERT_EQ(L, 18u + 26u + 3u);
+    ASSERT_EQ(L, 33u + 26u + 3u);
     ASSERT_EQ(block.size(), kConfigHeadSize + L);
     EXPECT_EQ(block[9], FT_EXECUTABLE);
     EXPECT_EQ(dword(block, 10), 0u); // Main
-    EXPECT_EQ(word(block, 26), 18u); // key area
+    EXPECT_EQ(word(block, 26), 33u); // key area
     EXPECT_EQ(word(block, 32), 26u); // public table
-    EXPECT_EQ(dword(block, 34), 18u);
+    EXPECT_EQ(dword(block, 34), 33u);
     EXPECT_EQ(word(block, 38), 3u); // code
-    EXPECT_EQ(dword(block, 40), 44u);
+    EXPECT_EQ(dword(block, 40), 59u);
     EXPECT_EQ(dword(block, 50), 3u); // KeyAssignments
     EXPECT_EQ(dword(block, 54), 4u); // PromptKeys
     for (size_t at = 58; at < 74; ++at)
         EXPECT_EQ(block[at], 0) << at;
     EXPECT_EQ(std::string(block.begin() + 74, block.begin() + 84), std::string("~/keys.ui\0", 10));
-    EXPECT_EQ(Bytes(block.begin() + 329, block.begin() + 347), ui.c.ui.keyArea);
+    EXPECT_EQ(Bytes(block.begin() + 329, block.begin() + 362), ui.c.ui.keyArea);
     EXPECT_EQ(Bytes(block.end() - 3, block.end()), (Bytes{0xCA, 0x98, 0x97}));
 }
 
@@ -118,7 +127,7 @@ TEST(InterfaceBlock, NothingToAppend) {
     none.image = buildImage(none.c, buildPublicTable(none.c));
     EXPECT_EQ(interfaceLength(none.image), 0u);
     Interface keysOnly(true, false, true);
-    EXPECT_EQ(interfaceLength(keysOnly.image), 18u + 4u);
+    EXPECT_EQ(interfaceLength(keysOnly.image), 33u + 4u);
 }
 
 TEST(InterfaceBlock, SettingsFileIsTheWholeArea) {
@@ -127,7 +136,7 @@ TEST(InterfaceBlock, SettingsFileIsTheWholeArea) {
     ASSERT_EQ(file.size(), kConfigAreaSize);
     EXPECT_EQ(file[9], FT_CONFIG);
     EXPECT_EQ(word(file, 329 + 3282 + 2 * 158), 4u);
-    EXPECT_EQ(word(file, 26), 18u);
+    EXPECT_EQ(word(file, 26), 33u);
 }
 
 TEST(ConfigAreaSearch, FindsTheFirstCompleteArea) {
@@ -309,9 +318,9 @@ TEST(Installation, InterfaceWithKeysIntoTheExecutable) {
     ASSERT_EQ(disassemble(readFile(exe), out, error), 0) << out << error;
     for (const char* line :
          {"executable: config area at offset 4096", "  int 158 TabWidth: 4 (default 8)",
-          "appended interface: 376 bytes", "prompt keys: 00000004", "key assignments: 00000003",
-          "key area: 18 bytes", "  00000: 01 00 02 00 09 08 07 06 05 04 03 02 01 00 AA BB",
-          "  00016: CC DD", "  00000: CA 98           TOGGLE 152"})
+          "appended interface: 391 bytes", "prompt keys: 00000004", "key assignments: 00000003",
+          "key area: 33 bytes", "  table at 00002: global, 31 bytes, 2 keys",
+          "    key 1070 F1: code 00000", "  00000: CA 98           TOGGLE 152"})
         EXPECT_NE(out.find("\n" + std::string(line) + "\n"), std::string::npos) << line << "\n"
                                                                                 << out;
 }

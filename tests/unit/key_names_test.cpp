@@ -1,4 +1,4 @@
-#include "keys/key_names.h"
+#include "source/key_names.h"
 
 #include <gtest/gtest.h>
 
