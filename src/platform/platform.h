@@ -128,7 +128,8 @@ bool runAndWait(const std::string& program, const std::vector<std::string>& args
 int processId();
 // Environment variable, or "" when unset.
 std::string environment(const char* name);
-// A zero-length sleep that lets other processes run.
+// Where the system switches programs only when they give the processor up,
+// lets other processes run; nothing on a preemptive system (see the definition).
 void yieldProcessor();
 
 } // namespace xq32::platform
