@@ -59,7 +59,8 @@ int oppositeJump(int kind) {
 } // namespace
 
 void allocateCodeBuffer(CodeBuffer& b) {
-    b.bytes.assign(kCodeCapacity, 0);
+    b.bytes.clear();
+    b.bytes.resize(kCodeCapacity); // zeros
     b.capacity = kCodeCapacity;
     b.length = 0;
     b.lastOp = -1;

@@ -92,7 +92,10 @@ std::unique_ptr<HashEntry>* HashTable::findLink(HashDatum key, const Probe& p) {
 }
 
 const HashEntry* HashTable::find(HashDatum key) const {
-    const Probe p = probe(key);
+    return find(key, probe(key));
+}
+
+const HashEntry* HashTable::find(HashDatum key, const Probe& p) const {
     for (const HashEntry* e = tab_[p.bucket].get(); e; e = e->next_.get())
         if (matches(*e, key, p.fullHash)) return e;
     return nullptr;
@@ -135,7 +138,13 @@ bool HashTable::remove(HashDatum key) {
 }
 
 int32_t HashTable::getInteger(std::string_view key) const {
-    const HashEntry* e = find(HashDatum::copied(key));
+    const HashDatum k = HashDatum::copied(key);
+    return getInteger(key, probe(k).fullHash);
+}
+
+int32_t HashTable::getInteger(std::string_view key, uint32_t fullHash) const {
+    const HashEntry* e =
+        find(HashDatum::copied(key), Probe{fullHash & (bucketCount() - 1), fullHash});
     if (!e) return 0;
     const HashDatum v = e->value();
     switch (v.type()) {

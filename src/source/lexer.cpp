@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 
 #include "diag/format.h"
 #include "platform/case.h"
@@ -79,6 +80,44 @@ inline int advance(Lexer& lx) {
     return nextCharacter(lx.files);
 }
 
+// Reads a run of characters that `accept` takes, from the current character
+// on, and leaves the first character it refuses current. Within the source
+// buffer the run is handed to `take` (a pointer and a count) in one piece,
+// without a call per character; at the buffer's end reading goes on
+// character by character through the file layer (which refills the buffer
+// or ends an include file), exactly as single reads would.
+template <class Accept, class Take> void scanRun(Lexer& lx, Accept accept, Take take) {
+    for (;;) {
+        FileSlot& f = *lx.files.current;
+        if (!accept(f.current)) return;
+        if (f.position > 0 && f.position <= f.count) {
+            // The current character is buffer[position - 1].
+            const uint8_t* buffer = f.buffer.get();
+            const int start = f.position - 1;
+            int end = f.position;
+            while (end < f.count && accept(buffer[end]))
+                ++end;
+            take(buffer + start, end - start);
+            // As if each character up to buffer[end - 1] had been read.
+            f.column += end - start - 1;
+            f.position = end;
+            f.current = buffer[end - 1];
+        } else {
+            const uint8_t ch = static_cast<uint8_t>(f.current);
+            take(&ch, 1);
+        }
+        advance(lx);
+    }
+}
+
+inline bool isWordCharacter(int ch) {
+    uint8_t cls = kClass[static_cast<size_t>(ch)];
+    return cls == CC_LETTER || cls == CC_DIGIT;
+}
+inline bool isLineEndOrEof(int ch) {
+    return ch == kCharEof || ch == '\r' || ch == '\n';
+}
+
 // Consumes a line end (CR, LF or CR LF) and counts it unless it ended an
 // include file.
 void consumeLineEnd(Lexer& lx) {
@@ -93,6 +132,9 @@ void consumeLineEnd(Lexer& lx) {
 
 void skipBlockComment(Lexer& lx, int line, int column) {
     for (;;) {
+        scanRun(
+            lx, [](int ch) { return ch != '*' && !isLineEndOrEof(ch); },
+            [](const uint8_t*, int) {});
         int ch = cur(lx);
         if (ch == kCharEof) unexpectedEndIn(lx, "comment", line, column);
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
@@ -108,11 +150,8 @@ void skipBlockComment(Lexer& lx, int line, int column) {
 }
 
 void skipLineComment(Lexer& lx) {
-    for (;;) {
-        int ch = cur(lx);
-        if (ch == kCharEof || kClass[static_cast<size_t>(ch)] == CC_LINE_END) return;
-        advance(lx);
-    }
+    scanRun(
+        lx, [](int ch) { return !isLineEndOrEof(ch); }, [](const uint8_t*, int) {});
 }
 
 void setSingle(Token& t, int ch, int kind) {
@@ -122,20 +161,23 @@ void setSingle(Token& t, int ch, int kind) {
 }
 
 // Letters, digits and "_" into the token text; characters beyond `keep`
-// are read and dropped.
-void collectWord(Lexer& lx, Token& t, int keep) {
+// are read and dropped. Returns the hash of the text kept (hashText without
+// regard to case), for the keyword lookup.
+uint32_t collectWord(Lexer& lx, Token& t, size_t keep) {
     t.text.clear();
-    for (int n = 0;; ++n) {
-        int ch = cur(lx);
-        uint8_t cls = kClass[static_cast<size_t>(ch)];
-        if (cls != CC_LETTER && cls != CC_DIGIT) break;
-        if (n < keep) t.text += static_cast<char>(ch);
-        advance(lx);
-    }
+    uint32_t hash = 5381;
+    scanRun(lx, isWordCharacter, [&](const uint8_t* chars, int count) {
+        size_t room = keep - t.text.size();
+        size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
+        t.text.append(reinterpret_cast<const char*>(chars), n);
+        for (size_t i = 0; i < n; ++i)
+            hash = hash * 33 + upperCase(chars[i]);
+    });
+    return hash;
 }
 
 void scanIdentifier(Lexer& lx, Token& t) {
-    collectWord(lx, t, kMaxIdentifier);
+    const uint32_t hash = collectWord(lx, t, kMaxIdentifier);
     t.length = static_cast<int>(t.text.size());
     // _UI_MACRO_ names the predefined constant (set when the compilation
     // writes a user interface); other underscore words are named constants.
@@ -155,42 +197,63 @@ void scanIdentifier(Lexer& lx, Token& t) {
         }
         return;
     }
-    int kw = keywordKind(lx, t.text);
+    int kw = static_cast<int>(lx.keywords.getInteger(t.text, hash));
     t.kind = kw ? kw : TK_IDENT;
+}
+
+// The value of a number token made of decimal digits only (the common case,
+// which the number rule reads as base 10); nothing for any other text.
+std::optional<int32_t> decimalValue(const std::string& text) {
+    uint32_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return static_cast<int32_t>(value);
 }
 
 void scanNumber(Lexer& lx, Token& t) {
     collectWord(lx, t, kMaxNumberText);
-    int used = 0;
-    t.value = convertNumber(t.text, 0, 0, &used);
-    if (used != static_cast<int>(t.text.size()) && !lx.skipping)
-        reportHere(lx.diag, "invalid number", 205);
+    if (std::optional<int32_t> decimal = decimalValue(t.text)) {
+        t.value = *decimal;
+    } else {
+        int used = 0;
+        t.value = convertNumber(t.text, 0, 0, &used);
+        if (used != static_cast<int>(t.text.size()) && !lx.skipping)
+            reportHere(lx.diag, "invalid number", 205);
+    }
     t.kind = TK_NUMBER;
     t.length = 0;
 }
 
+// The text up to the closing quote (the same quote character). At most
+// kMaxTokenText - 1 characters fit; a longer text or a line end before the
+// closing quote is fatal. While a false conditional section is skipped
+// nothing is reported: a line end stands in for the closing quote (it is
+// consumed as if it were one) and characters beyond the limit are dropped.
+// The end of the file is read like any other character: reading on past it
+// is the file layer's "#include error".
 void scanString(Lexer& lx, Token& t) {
-    int quote = cur(lx);
+    const int quote = cur(lx);
     advance(lx);
     t.text.clear();
-    for (;;) {
-        int ch = cur(lx);
-        if (ch == quote) {
-            advance(lx);
-            break;
-        }
-        if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
-            if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
-            advance(lx); // the line end stands in for the closing quote
-            break;
-        }
-        if (static_cast<int>(t.text.size()) >= kMaxTokenText - 1) {
-            if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
-            advance(lx); // dropped
-            continue;
-        }
-        t.text += static_cast<char>(ch);
+    const size_t limit = kMaxTokenText - 1;
+    scanRun(
+        lx, [quote](int ch) { return ch != quote && ch != '\r' && ch != '\n'; },
+        [&](const uint8_t* chars, int count) {
+            size_t room = limit - t.text.size();
+            size_t n = static_cast<size_t>(count);
+            if (n > room) {
+                if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
+                n = room; // the rest is dropped
+            }
+            t.text.append(reinterpret_cast<const char*>(chars), n);
+        });
+    if (cur(lx) == quote) {
         advance(lx);
+    } else {
+        if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
+        advance(lx); // the line end stands in for the closing quote
     }
     t.length = static_cast<int>(t.text.size());
     t.kind = TK_STRING_LIT;
@@ -235,7 +298,9 @@ int nextToken(Lexer& lx) {
         int ch = cur(lx);
         uint8_t cls = kClass[static_cast<size_t>(ch)];
         if (cls == CC_BLANK) {
-            advance(lx);
+            scanRun(
+                lx, [](int c) { return kClass[static_cast<size_t>(c)] == CC_BLANK; },
+                [](const uint8_t*, int) {});
             continue;
         }
         if (cls == CC_LINE_END) {

@@ -87,14 +87,6 @@ int compareNames(std::string_view a, std::string_view b) {
 
 // ---- Catalogue indexes ------------------------------------------------------
 
-std::array<char, 32> lowerCaseCopy(std::string_view name) {
-    std::array<char, 32> copy{};
-    size_t n = std::min(name.size(), copy.size() - 1);
-    for (size_t i = 0; i < n; ++i)
-        copy[i] = static_cast<char>(lower(static_cast<unsigned char>(name[i])));
-    return copy;
-}
-
 int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode) {
     unsigned char first = firstByte(name);
     if (first == '_') return -1;

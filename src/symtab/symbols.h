@@ -1,6 +1,7 @@
 // Declared names: symbols, their scopes, and lookup.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -171,11 +172,22 @@ struct SymbolTree {
 // regard to case: entry i of `first` is the position of the first record
 // whose name begins with letter 'a' + i; entry 26 is the end. The index
 // keeps a lower-case copy of every name and whether the record exists only
-// in system mode, so it serves without the records themselves.
+// in system mode, so it serves without the records themselves. This is a
+// view of the tables that buildCatalogueIndex makes while the compiler is
+// built (see CatalogueIndexTables).
 struct CatalogueIndex {
     std::array<uint16_t, 27> first{};
-    std::vector<std::array<char, 32>> lowerNames;
-    std::vector<bool> systemOnly;
+    std::span<const std::array<char, 32>> lowerNames;
+    std::span<const bool> systemOnly;
+};
+
+// The tables behind a CatalogueIndex of N records.
+template <size_t N> struct CatalogueIndexTables {
+    std::array<uint16_t, 27> first{};
+    std::array<std::array<char, 32>, N> lowerNames{};
+    std::array<bool, N> systemOnly{};
+
+    constexpr CatalogueIndex view() const { return {first, lowerNames, systemOnly}; }
 };
 
 // The variable records of the debugger information (option -v), kept when
@@ -229,21 +241,29 @@ struct SymbolTable {
 // Name order: bytes mapped to upper case, compared unsigned; a prefix sorts first.
 int compareNames(std::string_view a, std::string_view b);
 
-// Lower-case copy of a catalogue name, cut to fit a 32-byte slot.
-std::array<char, 32> lowerCaseCopy(std::string_view name);
+// Lower-case copy of a catalogue name ("C" locale), cut to fit a 32-byte slot.
+constexpr std::array<char, 32> lowerCaseCopy(std::string_view name) {
+    std::array<char, 32> copy{};
+    size_t n = std::min(name.size(), copy.size() - 1);
+    for (size_t i = 0; i < n; ++i)
+        copy[i] =
+            name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    return copy;
+}
 
 // Builds the first-letter index of a catalogue whose records are sorted by
-// name without regard to case and whose names all begin with a letter.
-template <class Record> CatalogueIndex buildCatalogueIndex(std::span<const Record> records) {
-    CatalogueIndex index;
-    index.lowerNames.resize(records.size());
-    index.systemOnly.resize(records.size());
+// name without regard to case and whose names all begin with a letter. The
+// catalogues are constant, so their indexes are built with the compiler
+// (constexpr) rather than at every start.
+template <class Record, size_t N>
+constexpr CatalogueIndexTables<N> buildCatalogueIndex(const Record (&records)[N]) {
+    CatalogueIndexTables<N> index;
     size_t position = 0;
-    for (int letter = 0; letter < 26; ++letter) {
-        index.first[static_cast<size_t>(letter)] = static_cast<uint16_t>(position);
-        while (position < records.size()) {
+    for (size_t letter = 0; letter < 26; ++letter) {
+        index.first[letter] = static_cast<uint16_t>(position);
+        while (position < N) {
             std::array<char, 32> copy = lowerCaseCopy(records[position].name);
-            if (copy[0] != 'a' + letter) break;
+            if (copy[0] != static_cast<char>('a' + letter)) break;
             index.lowerNames[position] = copy;
             index.systemOnly[position] = records[position].systemOnly;
             ++position;

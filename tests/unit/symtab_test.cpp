@@ -27,8 +27,8 @@ namespace {
 
 // The catalogue indexes alone, without the predefined names.
 void buildIndexes(Compiler& c) {
-    c.syms.builtinIndex = buildCatalogueIndex(builtinCatalogue());
-    c.syms.variableIndex = buildCatalogueIndex(editorVariables());
+    c.syms.builtinIndex = builtinIndex();
+    c.syms.variableIndex = editorVariableIndex();
 }
 
 // True when one line of `text` holds every one of `parts`.
@@ -268,8 +268,12 @@ constexpr TestRecord kTestCatalogue[] = {
     {false, "fOpen"},   {true, "SetInt"},    {false, "SetStr"}, {false, "Zoom"},
 };
 
+// Built at compile time, like the catalogues' own indexes.
+constexpr CatalogueIndexTables kTestIndex = buildCatalogueIndex(kTestCatalogue);
+static_assert(kTestIndex.first[26] == 12);
+
 TEST(CatalogueIndex, FirstLetterEntriesAndLowerCaseCopies) {
-    CatalogueIndex index = buildCatalogueIndex(std::span<const TestRecord>(kTestCatalogue));
+    CatalogueIndex index = kTestIndex.view();
     EXPECT_EQ(index.first[0], 0); // a
     EXPECT_EQ(index.first[1], 3); // b
     EXPECT_EQ(index.first[2], 5); // c: empty, like d
@@ -283,8 +287,7 @@ TEST(CatalogueIndex, FirstLetterEntriesAndLowerCaseCopies) {
 }
 
 TEST(CatalogueIndex, BinarySearchWithinTheLetter) {
-    std::span<const TestRecord> records(kTestCatalogue);
-    CatalogueIndex index = buildCatalogueIndex(records);
+    CatalogueIndex index = kTestIndex.view();
     struct Case {
         const char* name;
         bool systemMode;
@@ -317,7 +320,8 @@ TEST(CatalogueIndex, BinarySearchWithinTheLetter) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const TestRecord* r = findInCatalogue(index, records, k.name, k.systemMode);
+        const TestRecord* r = findInCatalogue(index, std::span<const TestRecord>(kTestCatalogue),
+                                              k.name, k.systemMode);
         if (k.position < 0)
             EXPECT_EQ(r, nullptr);
         else
