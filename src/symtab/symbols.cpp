@@ -3,6 +3,8 @@
 #include "symtab/symbols.h"
 
 #include "diag/format.h"
+#include "platform/case.h"
+#include "source/hash.h"
 
 namespace xq32 {
 
@@ -42,13 +44,49 @@ Symbol** findLink(SymbolTree& tree, std::string_view name) {
     return link;
 }
 
+uint32_t nameHash(std::string_view name) {
+    return hashText(name, /*caseInsensitive*/ true);
+}
+
+// The symbol of the tree named `name` (hash: nameHash(name)), or nullptr.
+Symbol* lookup(const SymbolTree& tree, std::string_view name, uint32_t hash) {
+    if (tree.index.empty()) return nullptr;
+    const size_t mask = tree.index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        Symbol* s = tree.index[i];
+        if (!s) return nullptr;
+        if (s->nameHash == hash && sameWord(s->name, name)) return s;
+    }
+}
+
+void addToIndex(std::vector<Symbol*>& index, Symbol* s) {
+    const size_t mask = index.size() - 1;
+    size_t i = s->nameHash & mask;
+    while (index[i])
+        i = (i + 1) & mask;
+    index[i] = s;
+}
+
+// Keeps the index at most half full.
+void indexSymbol(SymbolTree& tree, Symbol* s) {
+    if (2 * tree.owned.size() > tree.index.size()) {
+        std::vector<Symbol*> larger(tree.index.empty() ? 16 : 2 * tree.index.size());
+        for (Symbol* t : tree.index)
+            if (t) addToIndex(larger, t);
+        tree.index.swap(larger);
+    }
+    addToIndex(tree.index, s);
+}
+
 // Inserts a new symbol (value -1, flags 0) or finds the existing one.
 std::pair<Symbol*, bool> insert(SymbolTable& syms, SymbolTree& tree, std::string_view name,
                                 const SourcePosition& at, bool global) {
+    const uint32_t hash = nameHash(name);
+    if (Symbol* existing = lookup(tree, name, hash)) return {existing, true};
     Symbol** link = findLink(tree, name);
-    if (*link) return {*link, true};
     auto owned = std::make_unique<Symbol>();
     Symbol* s = owned.get();
+    s->nameHash = hash;
     s->global = global ? 1 : 0;
     s->fileNumber = syms.lex.files.current->fileNumber;
     s->declFile = at.file;
@@ -56,6 +94,7 @@ std::pair<Symbol*, bool> insert(SymbolTable& syms, SymbolTree& tree, std::string
     s->declColumn = at.column;
     s->name = std::string(name);
     tree.owned.push_back(std::move(owned));
+    indexSymbol(tree, s);
     if (tree.last)
         tree.last->next = s;
     else
@@ -181,15 +220,25 @@ Symbol* declareMember(SymbolTable& syms, Symbol& reg, std::string_view name) {
 
 // ---- Lookups ----------------------------------------------------------------
 
-Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name) {
-    Symbol* s = *findLink(tree, name);
+namespace {
+
+Symbol* findMarked(SymbolTable& syms, const SymbolTree& tree, std::string_view name,
+                   uint32_t hash) {
+    Symbol* s = lookup(tree, name, hash);
     if (s && syms.marking) s->flags |= SF_USED;
     return s;
 }
 
+} // namespace
+
+Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name) {
+    return findMarked(syms, tree, name, nameHash(name));
+}
+
 Symbol* findUserSymbol(SymbolTable& syms, std::string_view name) {
-    if (Symbol* s = findInTree(syms, syms.local, name)) return s;
-    return findInTree(syms, syms.global, name);
+    const uint32_t hash = nameHash(name);
+    if (Symbol* s = findMarked(syms, syms.local, name, hash)) return s;
+    return findMarked(syms, syms.global, name, hash);
 }
 
 Symbol* findUserSymbolWithMember(SymbolTable& syms, bool memberAccess) {

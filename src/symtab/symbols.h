@@ -152,19 +152,27 @@ struct Symbol {
     int keyList = -1;                    // key definition: its key list
     Symbol* parent = nullptr;            // register member: its register variable
     int declFile = 0, declLine = 0, declColumn = 0;
-    std::string name; // as written at the first declaration
+    std::string name;      // as written at the first declaration
+    uint32_t nameHash = 0; // hashText(name) without regard to case, for the lookup index
 };
 
-// One scope: a binary search tree keyed without regard to case, plus the
-// list of its symbols in order of declaration.
+// One scope: a binary search tree keyed without regard to case, which gives
+// the names in order, plus the list of its symbols in order of declaration.
+// Beside them an index serves the lookups, which run for every identifier:
+// an open-addressing hash table of the symbols by name without regard to
+// case, of a power-of-two size at least twice the number of symbols (the
+// tree alone, unbalanced, grows as deep as it is long when names are
+// declared in order).
 struct SymbolTree {
     Symbol* root = nullptr;
     Symbol* first = nullptr;
     Symbol* last = nullptr;
     std::vector<std::unique_ptr<Symbol>> owned;
+    std::vector<Symbol*> index; // empty, or with at least one free slot
     void clear() {
         root = first = last = nullptr;
         owned.clear();
+        index.clear();
     }
 };
 
