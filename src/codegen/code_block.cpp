@@ -11,14 +11,10 @@ namespace {
 // Position of the last instruction of the current block, or -1. The
 // last-opcode mark cannot tell: it is cleared where a jump lands.
 int lastInstruction(const CodeBuffer& b) {
-    int last = -1;
-    for (int at = b.block.start; at < b.length;) {
-        int n = instructionLength(&b.bytes[static_cast<size_t>(at)], b.length - at);
-        if (n <= 0) return -1;
-        last = at;
-        at += n;
-    }
-    return last;
+    const int start = b.block.start;
+    if (start >= b.length) return -1;
+    int last = lastInstructionOffset(&b.bytes[static_cast<size_t>(start)], b.length - start);
+    return last < 0 ? -1 : start + last;
 }
 
 } // namespace

@@ -110,8 +110,8 @@ bool shortenInOrder(CodeBuffer& b) {
     std::vector<int> shortened; // operands as emitted, ascending
     for (Fixup& f : records) {
         if (!f.active || f.origin == -1 || !isJumpKind(f.kind)) continue;
-        int distance = afterShortening(f.destination, shortened) -
-                       afterShortening(f.origin, shortened);
+        int distance =
+            afterShortening(f.destination, shortened) - afterShortening(f.origin, shortened);
         if (distance < -128 || distance > 127) continue;
         shortened.push_back(f.origin);
         f.kind = shortForm(f.kind);

@@ -113,6 +113,18 @@ const InstructionInfo* findInstruction(int opcode) {
     return row < 0 ? nullptr : &kInstructions[row];
 }
 
+int lastInstructionOffset(const uint8_t* code, int length) {
+    int last = -1;
+    for (int at = 0; at < length;) {
+        int n = kFixedLength[code[at]];
+        if (n == 0 || n > length - at) n = instructionLength(code + at, length - at);
+        if (n <= 0) return -1;
+        last = at;
+        at += n;
+    }
+    return last;
+}
+
 int instructionLength(const uint8_t* code, int available) {
     if (available < 1) return -1;
     int op = code[0];

@@ -143,8 +143,13 @@ int32_t HashTable::getInteger(std::string_view key) const {
 }
 
 int32_t HashTable::getInteger(std::string_view key, uint32_t fullHash) const {
-    const HashEntry* e =
-        find(HashDatum::copied(key), Probe{fullHash & (bucketCount() - 1), fullHash});
+    const HashEntry* e = tab_[fullHash & (bucketCount() - 1)].get();
+    for (; e; e = e->next_.get()) {
+        const HashEntry::Stored& k = e->key_;
+        if (e->fullHash_ == fullHash && k.type == DatumType::CopiedString &&
+            sameText(k.copy, key, caseInsensitive()))
+            break;
+    }
     if (!e) return 0;
     const HashDatum v = e->value();
     switch (v.type()) {

@@ -110,10 +110,15 @@ template <class Accept, class Take> void scanRun(Lexer& lx, Accept accept, Take 
     }
 }
 
-inline bool isWordCharacter(int ch) {
-    uint8_t cls = kClass[static_cast<size_t>(ch)];
-    return cls == CC_LETTER || cls == CC_DIGIT;
+constexpr std::array<bool, 257> makeWordTable() {
+    std::array<bool, 257> t{};
+    for (size_t ch = 0; ch < t.size(); ++ch)
+        t[ch] = kClass[ch] == CC_LETTER || kClass[ch] == CC_DIGIT;
+    return t;
 }
+
+// Letters, digits and "_": the characters of identifiers and numbers.
+constexpr std::array<bool, 257> kWordCharacter = makeWordTable();
 inline bool isLineEndOrEof(int ch) {
     return ch == kCharEof || ch == '\r' || ch == '\n';
 }
@@ -155,24 +160,57 @@ void skipLineComment(Lexer& lx) {
 }
 
 void setSingle(Token& t, int ch, int kind) {
-    t.text.assign(1, static_cast<char>(ch));
+    t.text.clear();
+    t.text.push_back(static_cast<char>(ch));
     t.length = 1;
     t.kind = kind;
 }
+
+constexpr std::array<uint8_t, 256> makeUpperTable() {
+    std::array<uint8_t, 256> t{};
+    for (size_t ch = 0; ch < t.size(); ++ch)
+        t[ch] = upperCase(static_cast<unsigned char>(ch));
+    return t;
+}
+constexpr std::array<uint8_t, 256> kUpper = makeUpperTable();
 
 // Letters, digits and "_" into the token text; characters beyond `keep`
 // are read and dropped. Returns the hash of the text kept (hashText without
 // regard to case), for the keyword lookup.
 uint32_t collectWord(Lexer& lx, Token& t, size_t keep) {
-    t.text.clear();
     uint32_t hash = 5381;
-    scanRun(lx, isWordCharacter, [&](const uint8_t* chars, int count) {
-        size_t room = keep - t.text.size();
-        size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
-        t.text.append(reinterpret_cast<const char*>(chars), n);
-        for (size_t i = 0; i < n; ++i)
-            hash = hash * 33 + upperCase(chars[i]);
-    });
+    // Usually the whole word lies in the source buffer: one pass finds its
+    // end and hashes it.
+    FileSlot& f = *lx.files.current;
+    if (f.position > 0 && f.position <= f.count && kWordCharacter[static_cast<size_t>(f.current)]) {
+        const uint8_t* buffer = f.buffer.get();
+        const int start = f.position - 1;
+        const int stop = f.count;
+        int end = start;
+        while (end < stop && kWordCharacter[buffer[end]]) {
+            hash = hash * 33 + kUpper[buffer[end]];
+            ++end;
+        }
+        const size_t length = static_cast<size_t>(end - start);
+        if (end < stop && length <= keep) {
+            t.text.assign(reinterpret_cast<const char*>(buffer + start), length);
+            f.column += end - start;
+            f.position = end + 1;
+            f.current = buffer[end];
+            return hash;
+        }
+        hash = 5381;
+    }
+    t.text.clear();
+    scanRun(
+        lx, [](int ch) { return kWordCharacter[static_cast<size_t>(ch)]; },
+        [&](const uint8_t* chars, int count) {
+            size_t room = keep - t.text.size();
+            size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
+            t.text.append(reinterpret_cast<const char*>(chars), n);
+            for (size_t i = 0; i < n; ++i)
+                hash = hash * 33 + kUpper[chars[i]];
+        });
     return hash;
 }
 
