@@ -954,7 +954,7 @@ constexpr BuiltinCommand kCatalogue[] = {
 static_assert(std::size(kCatalogue) == 794);
 
 constexpr CatalogueIndexTables kCatalogueIndex = buildCatalogueIndex(kCatalogue);
-static_assert(kCatalogueIndex.first[26] == std::size(kCatalogue),
+static_assert(kCatalogueIndex.sorted && kCatalogueIndex.first[26] == std::size(kCatalogue),
               "every command name begins with a letter");
 
 } // namespace

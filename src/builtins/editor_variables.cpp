@@ -338,7 +338,7 @@ constexpr bool catalogueIsWellFormed() {
 static_assert(catalogueIsWellFormed());
 
 constexpr CatalogueIndexTables kVariableIndex = buildCatalogueIndex(kEditorVariables);
-static_assert(kVariableIndex.first[26] == std::size(kEditorVariables),
+static_assert(kVariableIndex.sorted && kVariableIndex.first[26] == std::size(kEditorVariables),
               "every variable name begins with a letter");
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "source/hash.h"
 
+#include <array>
+
 #include "source/keywords.h"
 #include "source/number.h"
 
@@ -15,11 +17,19 @@ constexpr unsigned char upper(unsigned char c) {
     return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
+constexpr std::array<unsigned char, 256> makeUpperTable() {
+    std::array<unsigned char, 256> t{};
+    for (size_t c = 0; c < t.size(); ++c)
+        t[c] = upper(static_cast<unsigned char>(c));
+    return t;
+}
+constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
+
 bool sameText(std::string_view a, std::string_view b, bool caseInsensitive) {
     if (a.size() != b.size()) return false;
     if (!caseInsensitive) return a == b;
     for (size_t i = 0; i < a.size(); ++i)
-        if (upper(static_cast<unsigned char>(a[i])) != upper(static_cast<unsigned char>(b[i])))
+        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }

@@ -130,26 +130,21 @@ int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool sys
     unsigned char first = firstByte(name);
     if (first == '_') return -1;
     unsigned char letter = lower(first);
-    if (letter < 'a' || letter > 'z') return -1;
-    size_t entry = static_cast<size_t>(letter - 'a');
-    int low = index.first[entry];
-    int high = index.first[entry + 1] - 1;
-    while (low <= high) {
-        int middle = (low + high) / 2;
-        const std::array<char, 32>& copy = index.lowerNames[static_cast<size_t>(middle)];
-        int order;
-        if ((static_cast<unsigned char>(copy[0]) | 0x20) != (first | 0x20))
-            order = upper(static_cast<unsigned char>(copy[0])) < upper(first) ? -1 : 1;
-        else
-            order = compareNames(std::string_view(copy.data()), name);
-        if (order == 0)
-            return index.systemOnly[static_cast<size_t>(middle)] && !systemMode ? -1 : middle;
-        if (order > 0)
-            high = middle - 1;
-        else
-            low = middle + 1;
+    if (letter < 'a' || letter > 'z' || index.slots.empty()) return -1;
+    const uint32_t hash = catalogueHash(name);
+    const size_t mask = index.slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int entry = index.slots[slot];
+        if (entry == 0) return -1;
+        const size_t position = static_cast<size_t>(entry - 1);
+        if (index.hashes[position] != hash) continue;
+        const char* copy = index.lowerNames[position].data();
+        size_t i = 0;
+        while (i < name.size() && copy[i] != 0 && copy[i] == static_cast<char>(lower(name[i])))
+            ++i;
+        if (i == name.size() && copy[i] == 0)
+            return index.systemOnly[position] && !systemMode ? -1 : static_cast<int>(position);
     }
-    return -1;
 }
 
 // ---- Declarations -----------------------------------------------------------

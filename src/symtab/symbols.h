@@ -183,19 +183,54 @@ struct SymbolTree {
 // in system mode, so it serves without the records themselves. This is a
 // view of the tables that buildCatalogueIndex makes while the compiler is
 // built (see CatalogueIndexTables).
+//
+// A lookup runs for every call of a command and every declaration (the
+// reserved-word test), so beside the copies there is a hash table of them:
+// `slots` (a power of two, at least twice the records) holds position + 1
+// of each record, or 0, at catalogueHash(name) and the slots after it; the
+// records' names differ without regard to case, so the record it finds is
+// the one the binary search of the sorted letter section finds.
 struct CatalogueIndex {
     std::array<uint16_t, 27> first{};
     std::span<const std::array<char, 32>> lowerNames;
     std::span<const bool> systemOnly;
+    std::span<const uint32_t> hashes; // catalogueHash of each record's name
+    std::span<const uint16_t> slots;
 };
+
+// The hash of a catalogue name: h = 5381, then h = h * 33 + b for the
+// lower-case form of every byte b, modulo 2^32.
+constexpr uint32_t catalogueHash(std::string_view name) {
+    uint32_t h = 5381;
+    for (char c : name) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        h = h * 33 + (b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b);
+    }
+    return h;
+}
+
+constexpr size_t catalogueSlots(size_t records) {
+    size_t n = 16;
+    while (n < 2 * records)
+        n *= 2;
+    return n;
+}
 
 // The tables behind a CatalogueIndex of N records.
 template <size_t N> struct CatalogueIndexTables {
     std::array<uint16_t, 27> first{};
     std::array<std::array<char, 32>, N> lowerNames{};
     std::array<bool, N> systemOnly{};
+    std::array<uint32_t, N> hashes{};
+    std::array<uint16_t, catalogueSlots(N)> slots{};
+    // The checks the lookup relies on: names in ascending order (upper-case
+    // bytes compared unsigned, a prefix first), each beginning with a letter,
+    // no two equal without regard to case.
+    bool sorted = true;
 
-    constexpr CatalogueIndex view() const { return {first, lowerNames, systemOnly}; }
+    constexpr CatalogueIndex view() const {
+        return {first, lowerNames, systemOnly, hashes, slots};
+    }
 };
 
 // The variable records of the debugger information (option -v), kept when
@@ -278,11 +313,29 @@ constexpr CatalogueIndexTables<N> buildCatalogueIndex(const Record (&records)[N]
         }
     }
     index.first[26] = static_cast<uint16_t>(position);
+    if (position != N) index.sorted = false;
+    const size_t mask = index.slots.size() - 1;
+    for (size_t i = 0; i < N; ++i) {
+        const std::string_view name(index.lowerNames[i].data());
+        if (i > 0) {
+            // Lower-case copies of names that begin with letters sort as the
+            // names do, except where a byte lies between 'Z' and 'a'.
+            const std::string_view before(index.lowerNames[i - 1].data());
+            for (char c : name)
+                if (c > 'Z' && c < 'a') index.sorted = false;
+            if (!(before < name)) index.sorted = false;
+        }
+        index.hashes[i] = catalogueHash(name);
+        size_t slot = index.hashes[i] & mask;
+        while (index.slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        index.slots[slot] = static_cast<uint16_t>(i + 1);
+    }
     return index;
 }
 
-// Binary search of the letter's section of an indexed catalogue: the position
-// of the record named `name`, or -1. Names that begin with "_" or any other
+// The position of the record of an indexed catalogue named `name`, or -1
+// (the record that a binary search of the letter's section finds). Names that begin with "_" or any other
 // non-letter are never found. With `systemMode` false a system-only record
 // is not found either.
 int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode);

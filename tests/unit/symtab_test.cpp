@@ -270,7 +270,7 @@ constexpr TestRecord kTestCatalogue[] = {
 
 // Built at compile time, like the catalogues' own indexes.
 constexpr CatalogueIndexTables kTestIndex = buildCatalogueIndex(kTestCatalogue);
-static_assert(kTestIndex.first[26] == 12);
+static_assert(kTestIndex.sorted && kTestIndex.first[26] == 12);
 
 TEST(CatalogueIndex, FirstLetterEntriesAndLowerCaseCopies) {
     CatalogueIndex index = kTestIndex.view();
