@@ -42,9 +42,12 @@ bool isString(DatumType type) {
 
 uint32_t hashText(std::string_view text, bool caseInsensitive) {
     uint32_t h = 5381;
-    for (char c : text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        h = h * 33 + (caseInsensitive ? upper(b) : b);
+    if (caseInsensitive) {
+        for (char c : text)
+            h = h * 33 + kUpper[static_cast<unsigned char>(c)];
+    } else {
+        for (char c : text)
+            h = h * 33 + static_cast<unsigned char>(c);
     }
     return h;
 }

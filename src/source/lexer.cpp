@@ -177,7 +177,7 @@ constexpr std::array<uint8_t, 256> kUpper = makeUpperTable();
 // Letters, digits and "_" into the token text; characters beyond `keep`
 // are read and dropped. Returns the hash of the text kept (hashText without
 // regard to case), for the keyword lookup.
-uint32_t collectWord(Lexer& lx, Token& t, size_t keep) {
+[[gnu::always_inline]] inline uint32_t collectWord(Lexer& lx, Token& t, size_t keep) {
     uint32_t hash = 5381;
     // Usually the whole word lies in the source buffer: one pass finds its
     // end and hashes it.
@@ -316,29 +316,78 @@ int keywordKind(Lexer& lx, const std::string& text) {
     return static_cast<int>(lx.keywords.getInteger(text));
 }
 
-int nextToken(Lexer& lx) {
+namespace {
+
+// The push-back of string indexing: a number 1, then the saved token.
+[[gnu::noinline]] int pendingToken(Lexer& lx) {
     Token& t = lx.token;
     if (lx.pending == 1) {
         t = lx.saved;
         lx.pending = 0;
-        lx.files.current->atLineStart = false;
-        return t.kind;
-    }
-    if (lx.pending == 2) {
+    } else {
         t.kind = TK_NUMBER;
         t.value = 1;
         t.length = 0;
         lx.pending = 1;
-        lx.files.current->atLineStart = false;
-        return t.kind;
     }
+    lx.files.current->atLineStart = false;
+    return t.kind;
+}
+
+// "/" begins a comment or is a token; false when a comment was skipped.
+[[gnu::noinline]] bool slashOrComment(Lexer& lx, Token& t) {
+    int line = t.line, column = t.column;
+    advance(lx);
+    if (cur(lx) == '*') {
+        advance(lx);
+        skipBlockComment(lx, line, column + 1);
+        return false;
+    }
+    if (cur(lx) == '/') {
+        skipLineComment(lx);
+        return false;
+    }
+    setSingle(t, '/', TK_SLASH);
+    return true;
+}
+
+[[gnu::noinline]] void invalidCharacter(Lexer& lx, Token& t, int ch) {
+    setSingle(t, ch, TK_INVALID);
+    if (lx.reportLexicalErrors && !lx.skipping)
+        fatalHere(lx.diag, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}), 346);
+    advance(lx);
+}
+
+inline void skipBlanks(Lexer& lx) {
+    // Usually the blanks end inside the source buffer.
+    FileSlot& f = *lx.files.current;
+    if (f.position > 0 && f.position < f.count) {
+        const uint8_t* buffer = f.buffer.get();
+        int next = f.position;
+        while (next < f.count && kClass[buffer[next]] == CC_BLANK)
+            ++next;
+        if (next < f.count) {
+            f.column += next - f.position + 1;
+            f.position = next + 1;
+            f.current = buffer[next];
+            return;
+        }
+    }
+    scanRun(
+        lx, [](int c) { return kClass[static_cast<size_t>(c)] == CC_BLANK; },
+        [](const uint8_t*, int) {});
+}
+
+} // namespace
+
+int nextToken(Lexer& lx) {
+    if (lx.pending != 0) return pendingToken(lx);
+    Token& t = lx.token;
     for (;;) {
         int ch = cur(lx);
         uint8_t cls = kClass[static_cast<size_t>(ch)];
         if (cls == CC_BLANK) {
-            scanRun(
-                lx, [](int c) { return kClass[static_cast<size_t>(c)] == CC_BLANK; },
-                [](const uint8_t*, int) {});
+            skipBlanks(lx);
             continue;
         }
         if (cls == CC_LINE_END) {
@@ -359,28 +408,10 @@ int nextToken(Lexer& lx) {
             t.text.clear();
             t.length = 0;
             break;
-        case CC_INVALID:
-            setSingle(t, ch, TK_INVALID);
-            if (lx.reportLexicalErrors && !lx.skipping)
-                fatalHere(lx.diag, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}),
-                          346);
-            advance(lx);
+        case CC_INVALID: invalidCharacter(lx, t, ch); break;
+        case CC_SLASH:
+            if (!slashOrComment(lx, t)) continue;
             break;
-        case CC_SLASH: {
-            int line = t.line, column = t.column;
-            advance(lx);
-            if (cur(lx) == '*') {
-                advance(lx);
-                skipBlockComment(lx, line, column + 1);
-                continue;
-            }
-            if (cur(lx) == '/') {
-                skipLineComment(lx);
-                continue;
-            }
-            setSingle(t, '/', TK_SLASH);
-            break;
-        }
         case CC_LT: {
             bool lineStart = f.atLineStart;
             setSingle(t, '<', TK_LT);

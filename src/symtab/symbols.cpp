@@ -44,6 +44,23 @@ Symbol** findLink(SymbolTree& tree, std::string_view name) {
     return link;
 }
 
+constexpr std::array<unsigned char, 256> makeUpperTable() {
+    std::array<unsigned char, 256> t{};
+    for (size_t c = 0; c < t.size(); ++c)
+        t[c] = upper(static_cast<unsigned char>(c));
+    return t;
+}
+constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
+
+// Equal without regard to case (the name order's equality).
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
+}
+
 uint32_t nameHash(std::string_view name) {
     return hashText(name, /*caseInsensitive*/ true);
 }
@@ -55,7 +72,7 @@ Symbol* lookup(const SymbolTree& tree, std::string_view name, uint32_t hash) {
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         Symbol* s = tree.index[i];
         if (!s) return nullptr;
-        if (s->nameHash == hash && sameWord(s->name, name)) return s;
+        if (s->nameHash == hash && sameName(s->name, name)) return s;
     }
 }
 

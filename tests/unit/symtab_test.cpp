@@ -147,6 +147,41 @@ TEST_F(SymtabTest, TreesKeepDeclarationOrderAndSortByName) {
         EXPECT_EQ(findInTree(c.syms, c.syms.global, missing), nullptr) << missing;
 }
 
+// Lookups go through an index beside the tree: every name is found in any
+// case however many were declared and in whatever order (sorted names make
+// the tree a list), and the tree still gives them in name order.
+TEST_F(SymtabTest, ManyNamesAreFoundInAnyCase) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back("Name" + std::to_string(1000 + i));
+    for (int i = 0; i < 300; ++i)
+        names.push_back("x" + std::to_string(997 * i % 1009));
+    for (const std::string& name : names)
+        EXPECT_FALSE(declare(c.syms, name, SourcePosition{0, 1, 1}, true).second) << name;
+    for (const std::string& name : names) {
+        std::string upper = name, lower = name;
+        for (char& ch : upper)
+            ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+        for (char& ch : lower)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
+        Symbol* s = findUserSymbol(c.syms, upper);
+        ASSERT_NE(s, nullptr) << upper;
+        EXPECT_EQ(s->name, name);
+        EXPECT_EQ(findUserSymbol(c.syms, lower), s);
+        EXPECT_TRUE(declare(c.syms, lower, SourcePosition{0, 2, 1}, true, true).second);
+    }
+    EXPECT_EQ(findUserSymbol(c.syms, "Name999"), nullptr);
+    EXPECT_EQ(findUserSymbol(c.syms, "Name10000"), nullptr);
+    EXPECT_EQ(findUserSymbol(c.syms, "x"), nullptr);
+    EXPECT_EQ(declarationOrder(c.syms.global), names);
+    std::vector<std::string> walked;
+    inOrder(c.syms.global.root, walked);
+    EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end(), [](const auto& a, const auto& b) {
+        return compareNames(a, b) < 0;
+    }));
+    EXPECT_EQ(walked.size(), names.size());
+}
+
 TEST_F(SymtabTest, DeclareFillsTheNewSymbol) {
     Symbol* s = declare(c.syms, "Total", SourcePosition{0, 12, 7}, true).first;
     EXPECT_EQ(s->value, -1);
@@ -338,6 +373,12 @@ TEST_F(SymtabTest, EveryCatalogueRecordIsFoundByItsName) {
         for (char& ch : lower)
             if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
         EXPECT_EQ(findBuiltin(c.syms, lower), &command) << lower;
+        // One character more or less names another record or none.
+        for (std::string other : {std::string(command.name) + "e", lower.substr(1),
+                                  lower.substr(0, lower.size() - 1)}) {
+            const BuiltinCommand* found = findBuiltin(c.syms, other);
+            EXPECT_TRUE(found == nullptr || compareNames(found->name, other) == 0) << other;
+        }
     }
     for (const EditorVariable& variable : editorVariables())
         EXPECT_EQ(findEditorVariable(c.syms, variable.name), &variable) << variable.name;
