@@ -38,7 +38,8 @@ MEMORY_VS_LUAC = 1.0
 
 
 def spawn_wait(argv, cwd):
-    """Runs argv with its output discarded; returns (seconds, maxrss in KB)."""
+    """Runs argv with its output discarded; returns (seconds, maxrss in KB,
+    CPU seconds in user and system mode)."""
     devnull = os.open(os.devnull, os.O_RDWR)
     start = time.perf_counter()
     pid = os.fork()
@@ -56,11 +57,13 @@ def spawn_wait(argv, cwd):
     os.close(devnull)
     if os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit(f"measure.py: {' '.join(argv)} failed ({status})")
-    return elapsed, usage.ru_maxrss
+    return elapsed, usage.ru_maxrss, usage.ru_utime + usage.ru_stime
 
 
-def medians(commands, cwd, runs):
-    """Median wall time in seconds of each command (argv lists)."""
+def timings(commands, cwd, runs):
+    """(median wall time, mean CPU time in user and system mode), in seconds,
+    of each command (argv lists). The CPU time moves less with the load of
+    a shared machine than the wall time: waiting for a processor is not in it."""
     hyperfine = shutil.which("hyperfine")
     if hyperfine:
         out = os.path.join(cwd, "hyperfine.json")
@@ -71,15 +74,23 @@ def medians(commands, cwd, runs):
                        stderr=subprocess.DEVNULL)
         with open(out) as f:
             results = json.load(f)["results"]
-        return [r["median"] for r in results]
+        return [(r["median"], r["user"] + r["system"]) for r in results]
     times = [[] for _ in commands]
+    cpu = [[] for _ in commands]
     for _ in range(5):
         for c in commands:
             spawn_wait(c, cwd)
     for _ in range(runs):
         for i, c in enumerate(commands):
-            times[i].append(spawn_wait(c, cwd)[0])
-    return [statistics.median(t) for t in times]
+            wall, _, used = spawn_wait(c, cwd)
+            times[i].append(wall)
+            cpu[i].append(used)
+    return [(statistics.median(t), statistics.mean(u)) for t, u in zip(times, cpu)]
+
+
+def medians(commands, cwd, runs):
+    """Median wall time in seconds of each command (argv lists)."""
+    return [wall for wall, _ in timings(commands, cwd, runs)]
 
 
 def peak_kb(argv, cwd):
@@ -167,7 +178,7 @@ def report(work, runs, xq32, luac, true, out_dir):
         d = os.path.join(work, shape)
         cmd = [xq32, "-q", f"{shape}.s", os.path.join(out_dir, f"{shape}.mac")]
         lua = [luac, "-p", f"{shape}.lua"]
-        t_x, t_lua = medians([cmd, lua], d, runs)
+        (t_x, c_x), (t_lua, c_lua) = timings([cmd, lua], d, runs)
         m_x, m_lua = peak_kb(cmd, d), peak_kb(lua, d)
         with open(os.path.join(d, f"{shape}.s.size")) as f:
             code_size = f.read().strip()
@@ -177,6 +188,8 @@ def report(work, runs, xq32, luac, true, out_dir):
         print(f"  xq32          {ms(t_x)}   peak {m_x:6d} KB")
         print(f"  luac5.4 -p    {ms(t_lua)}   peak {m_lua:6d} KB")
         print(f"  ratio of times               {t_x / t_lua:6.2f}   (goal <= {LARGEST_VS_LUAC})")
+        print(f"  ratio of CPU times           {c_x / c_lua:6.2f}   ({ms(c_x).strip()} and "
+              f"{ms(c_lua).strip()}, user and system, means)")
         print(f"  ratio of peak memory         {m_x / m_lua:6.2f}   (goal <= {MEMORY_VS_LUAC})")
         rows.append((f"{shape}: time vs luac5.4 -p", ms(t_x), ms(t_lua), t_x / t_lua,
                      LARGEST_VS_LUAC))
@@ -185,12 +198,14 @@ def report(work, runs, xq32, luac, true, out_dir):
         counts += [(f"{shape}: xq32", cmd, d), (f"{shape}: luac5.4 -p", lua, d)]
 
     small = [xq32, "-q", "small0.s", os.path.join(out_dir, "small0.mac")]
-    t_small, t_true = medians([small, [true]], small_dir, runs)
+    (t_small, c_small), (t_true, c_true) = timings([small, [true]], small_dir, runs)
     m_small, m_true = peak_kb(small, small_dir), peak_kb([true], small_dir)
     print("one-procedure macro")
     print(f"  xq32          {ms(t_small)}   peak {m_small:6d} KB")
     print(f"  /bin/true     {ms(t_true)}   peak {m_true:6d} KB")
     print(f"  ratio xq32 / true            {t_small / t_true:6.2f}   (goal <= {SMALL_VS_TRUE})")
+    print(f"  ratio of CPU times           {c_small / c_true:6.2f}   ({ms(c_small).strip()} and "
+          f"{ms(c_true).strip()}, user and system, means)")
     on_disk = [xq32, "-q", "small0.s", "small0.mac"]
     t_disk = medians([on_disk], small_dir, runs)[0]
     print(f"  xq32 writing beside the source (disk) {ms(t_disk)}, for reference")
