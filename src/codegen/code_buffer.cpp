@@ -59,8 +59,7 @@ int oppositeJump(int kind) {
 } // namespace
 
 void allocateCodeBuffer(CodeBuffer& b) {
-    b.bytes.clear();
-    b.bytes.resize(kCodeCapacity); // zeros
+    b.bytes = decltype(b.bytes)(kCodeCapacity); // fresh zeros from calloc
     b.capacity = kCodeCapacity;
     b.length = 0;
     b.lastOp = -1;

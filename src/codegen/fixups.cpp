@@ -95,6 +95,8 @@ bool jumpsAscending(const std::vector<Fixup>& records) {
 // lie at least three bytes apart, so no position between two of them can
 // change sides).
 int afterShortening(int position, const std::vector<int>& shortened) {
+    // Most of the image lies before the block.
+    if (shortened.empty() || position <= shortened.front()) return position;
     auto below = std::lower_bound(shortened.begin(), shortened.end(), position);
     return position - static_cast<int>(below - shortened.begin());
 }
