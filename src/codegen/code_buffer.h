@@ -161,8 +161,12 @@ struct CodeBuffer {
     std::vector<uint8_t, ZeroedAllocator<uint8_t>>
         bytes; // allocated once with the capacity, never grown
     int capacity = 0;
-    int length = 0;       // next free position
-    int lastOp = -1;      // position of the last opcode, -1 when none to look back at
+    int length = 0;  // next free position
+    int lastOp = -1; // position of the last opcode, -1 when none to look back at
+    // Counts the changes to code already emitted (patches, replaced opcodes,
+    // removed bytes, truncation, jump compaction); appending does not count.
+    // Whatever writes into the image below `length` counts here.
+    unsigned rewrites = 0;
     FixupTable jumps;     // jumps of the current block
     FixupTable addresses; // references resolved after the whole source
     BlockState block;     // the block being compiled

@@ -224,6 +224,7 @@ void resolveJumps(CodeBuffer& b) {
     }
 
     // Patching and compaction.
+    ++b.rewrites;
     int size = b.length - start;
     int dst = start;
     int src = start;
