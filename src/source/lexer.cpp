@@ -391,6 +391,16 @@ int nextToken(Lexer& lx) {
             continue;
         }
         if (cls == CC_LINE_END) {
+            FileSlot& f = *lx.files.current;
+            if (ch == '\n' && f.position > 0 && f.position < f.count) {
+                // A line feed with the next line's first character in the
+                // buffer: what consumeLineEnd does, without the calls.
+                f.current = f.buffer[static_cast<size_t>(f.position++)];
+                ++f.line;
+                f.atLineStart = true;
+                f.column = 1;
+                continue;
+            }
             consumeLineEnd(lx);
             continue;
         }
