@@ -16,6 +16,11 @@ so that every name is used and the compilation is clean.
     gen.py fill DIR NAME XQ32
         the largest program whose code still fits the code image: searches
         the procedure count and then filler lines with the given compiler
+    gen.py many DIR NAME PROCS [--files F]
+        a program of many small procedures, the shape of real macros: PROCS
+        procedures of about 22 lines (four kinds, each calling the one
+        before it) spread evenly over the main source and F - 1 include
+        files (default: one file per 20 procedures); DIR/NAME.lua as above
     gen.py small DIR COUNT
         COUNT small sources DIR/smallN.s (one to three short procedures)
 
@@ -126,6 +131,154 @@ def procedure(i, prev):
     s.append("")
     l.append("")
     return s, l
+
+
+def small_procedure(i, prev):
+    """The text of small procedure i in both languages: one of four kinds of
+    about 22 lines (a search loop, a line walk, a dispatch by cases and a
+    string builder), all `integer proc Name(integer a, string s)`."""
+    name = f"{VERBS[(i * 5) % len(VERBS)]}{NOUNS[(i * 3) % len(NOUNS)]}{i}"
+    k = i % 7
+    s, l = [], []
+
+    def both(level, text, lua_text=None):
+        s.append("    " * level + text)
+        l.append("    " * level + (text if lua_text is None else lua_text))
+
+    def pmx(level, text):
+        s.append("    " * level + text)
+
+    def lua(level, text):
+        l.append("    " * level + text)
+
+    call = f"{prev}(n, w)" if prev else "n"
+    kind = i % 4
+    both(0, f"// {name}: helper {i} of kind {kind}", f"-- {name}: helper {i} of kind {kind}")
+    both(0, "//   a: a count or a position, s: the text to work on",
+         "--   a: a count or a position, s: the text to work on")
+    both(0, f"integer proc {name}(integer a, string s)", f"function {name}(a, s)")
+    if kind == 0:  # search loop
+        both(1, f"integer n = a + {k}, found = 0", f"local n, found = a + {k}, 0")
+        both(1, "string w[40] = s", "local w = s")
+        both(1, "if length(w) == 0", "if #w == 0 then")
+        both(2, "return(0)", "do return 0 end")
+        both(1, "endif", "end")
+        both(1, "while n > 0", "while n > 0 do")
+        both(2, "if Pos(w, GetText(1, 80)) > 0", "if Pos(w, GetText(1, 80)) > 0 then")
+        both(3, "found = found + 1")
+        both(2, "endif", "end")
+        both(2, "n = n - 1")
+        both(1, "endwhile", "end")
+        both(1, f"if found > {k % 3}", f"if found > {k % 3} then")
+        both(2, f"Message('{name}: ', found)")
+        both(1, "else")
+        both(2, "AddLine(w + Str(n))", "AddLine(w .. Str(n))")
+        both(1, "endif", "end")
+        both(1, f"return(found + {call})", f"do return found + {call} end")
+    elif kind == 1:  # line walk
+        both(1, "integer n = 0, line = CurrLine()", "local n, line = 0, CurrLine()")
+        both(1, "string w[80] = ''", "local w = ''")
+        both(1, "PushPosition()")
+        both(1, f"for n = 1 to a + {k + 2}", f"for n = 1, a + {k + 2} do")
+        both(2, "if not Down()", "if not Down() then")
+        both(3, "break")
+        both(2, "endif", "end")
+        both(2, "BegLine()")
+        both(2, "w = GetText(1, 40)")
+        both(2, "if Pos(s, w) == 1", "if Pos(s, w) == 1 then")
+        both(3, "line = CurrLine()")
+        both(2, "endif", "end")
+        both(1, "endfor", "end")
+        both(1, "PopPosition()")
+        both(1, "n = line - a")
+        both(1, f"return(n + {call})", f"do return n + {call} end")
+    elif kind == 2:  # dispatch by cases
+        both(1, f"integer n = a mod {k + 3}", f"local n = a % {k + 3}")
+        both(1, "string w[40] = Upper(s)", "local w = Upper(s)")
+        pmx(1, "case n")
+        pmx(2, "when 0")
+        lua(1, "if n == 0 then")
+        both(3, "GotoPos(a)")
+        pmx(2, "when 1, 2")
+        lua(1, "elseif n == 1 or n == 2 then")
+        both(3, "EndLine()")
+        both(3, "n = CurrCol()")
+        pmx(2, "when 3 .. 5")
+        lua(1, "elseif n >= 3 and n <= 5 then")
+        both(3, "MarkLine()")
+        both(3, "UnMarkBlock()")
+        pmx(2, "otherwise")
+        lua(1, "else")
+        both(3, "n = Val(w) + NumLines()")
+        both(1, "endcase", "end")
+        both(1, "w = w + '-' + Str(n)", "w = w .. '-' .. Str(n)")
+        both(1, f"return(n * {k + 1} + {call})", f"do return n * {k + 1} + {call} end")
+    else:  # string builder
+        both(1, "integer n = 0", "local n = 0")
+        both(1, "string w[100] = '', t[20] = s", "local w, t = '', s")
+        both(1, f"repeat")
+        both(2, "w = w + t[1:2] + ','", "w = w .. string.sub(t, 1, 2) .. ','")
+        both(2, "n = n + 1")
+        both(1, f"until n >= a + {k}", f"until n >= a + {k}")
+        both(1, "if length(w) > 60 or n > 9", "if #w > 60 or n > 9 then")
+        both(2, "w = w[1..60]", "w = string.sub(w, 1, 60)")
+        both(1, "elseif Pos(';', w) > 0", "elseif Pos(';', w) > 0 then")
+        both(2, "w = ''")
+        both(1, "endif", "end")
+        both(1, "InsertText(w, 1)")
+        both(1, f"Message('{name} ', n, ' ', length(w))", f"Message('{name} ', n, ' ', #w)")
+        both(1, f"return(n + {call})", f"do return n + {call} end")
+    # every kind counts its calls just before its return
+    s.insert(len(s) - 1, "    counter = counter + 1")
+    l.insert(len(l) - 1, "    counter = counter + 1")
+    both(0, f"end {name}", "end")
+    s.append("")
+    l.append("")
+    return name, s, l
+
+
+def many(out_dir, name, procs, files=0):
+    """Writes a program of `procs` small procedures spread evenly over the main
+    source and `files` - 1 include files. Returns the lists of files written."""
+    os.makedirs(out_dir, exist_ok=True)
+    files = files if files > 0 else max(1, (procs + 19) // 20)
+    files = max(1, min(files, procs)) if procs else 1
+    bounds = [procs * f // files for f in range(files + 1)]
+    head_s = [f"// {name}.s: generated benchmark program ({procs} small procedures)", "",
+              "integer counter = 0", "string title[40] = 'many'", ""]
+    head_l = [f"-- {name}.lua: generated benchmark program ({procs} small procedures)", "",
+              "counter = 0", "title = 'many'", ""]
+    s_files = []
+    prev = None
+    for f in range(files - 1):
+        inc_name = f"{name}_inc{f}"
+        inc_s = [f"// {inc_name}.s: procedures {bounds[f]} to {bounds[f + 1] - 1}", ""]
+        head_l += [f"-- {inc_name}: procedures {bounds[f]} to {bounds[f + 1] - 1}", ""]
+        for i in range(bounds[f], bounds[f + 1]):
+            prev, ps, pl = small_procedure(i, prev)
+            inc_s += ps
+            head_l += pl
+        write(os.path.join(out_dir, inc_name + ".s"), inc_s)
+        s_files.append(os.path.join(out_dir, inc_name + ".s"))
+        head_s.append(f'#include "{inc_name}.s"')
+    head_s.append("")
+    body_s, body_l = [], []
+    for i in range(bounds[files - 1], bounds[files]):
+        prev, ps, pl = small_procedure(i, prev)
+        body_s += ps
+        body_l += pl
+    main_s = ["proc Main()", "    counter = counter + 1"]
+    main_l = ["function Main()", "    counter = counter + 1"]
+    if prev:
+        main_s.append(f"    Message(title, ' ', {prev}(counter, title))")
+        main_l.append(f"    Message(title, ' ', {prev}(counter, title))")
+    main_s += ["end Main", ""]
+    main_l += ["end", ""]
+    main_path_s = os.path.join(out_dir, name + ".s")
+    main_path_l = os.path.join(out_dir, name + ".lua")
+    write(main_path_s, head_s + body_s + main_s)
+    write(main_path_l, head_l + body_l + main_l)
+    return [main_path_s] + s_files, [main_path_l]
 
 
 def filler(lines):
@@ -290,6 +443,11 @@ def main(argv):
         s, l = program(argv[2], argv[3], int(argv[4]), includes, filler_lines)
     elif cmd == "fill" and len(argv) == 5:
         s, l = fill(argv[2], argv[3], argv[4])
+    elif cmd == "many" and len(argv) in (5, 7):
+        files = int(argv[6]) if len(argv) == 7 and argv[5] == "--files" else 0
+        if len(argv) == 7 and argv[5] != "--files":
+            sys.exit(f"gen.py: unknown option {argv[5]}")
+        s, l = many(argv[2], argv[3], int(argv[4]), files)
     elif cmd == "small" and len(argv) == 4:
         s, l = small(argv[2], int(argv[3]))
     else:

@@ -953,7 +953,15 @@ constexpr BuiltinCommand kCatalogue[] = {
 
 static_assert(std::size(kCatalogue) == 794);
 
+constexpr CatalogueIndexTables kCatalogueIndex = buildCatalogueIndex(kCatalogue);
+static_assert(kCatalogueIndex.sorted && kCatalogueIndex.first[26] == std::size(kCatalogue),
+              "every command name begins with a letter");
+
 } // namespace
+
+CatalogueIndex builtinIndex() {
+    return kCatalogueIndex.view();
+}
 
 std::span<const BuiltinCommand> builtinCatalogue() {
     return kCatalogue;

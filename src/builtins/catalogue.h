@@ -41,6 +41,9 @@ struct BuiltinCommand {
 // All commands, sorted by name without regard to case; a variant follows its base.
 std::span<const BuiltinCommand> builtinCatalogue();
 
+// The first-letter index of the catalogue, for the symbol table.
+CatalogueIndex builtinIndex();
+
 // The command named `name` (found without regard to case; a system-only
 // command only in system mode), or nullptr. Uses the symbol table's index.
 const BuiltinCommand* findBuiltin(const SymbolTable& syms, std::string_view name);

@@ -337,7 +337,15 @@ constexpr bool catalogueIsWellFormed() {
 }
 static_assert(catalogueIsWellFormed());
 
+constexpr CatalogueIndexTables kVariableIndex = buildCatalogueIndex(kEditorVariables);
+static_assert(kVariableIndex.sorted && kVariableIndex.first[26] == std::size(kEditorVariables),
+              "every variable name begins with a letter");
+
 } // namespace
+
+CatalogueIndex editorVariableIndex() {
+    return kVariableIndex.view();
+}
 
 std::span<const EditorVariable> editorVariables() {
     return kEditorVariables;

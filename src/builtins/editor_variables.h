@@ -42,6 +42,9 @@ struct EditorVariable {
 // compared unsigned); every name begins with a letter.
 std::span<const EditorVariable> editorVariables();
 
+// The first-letter index of the catalogue, for the symbol table.
+CatalogueIndex editorVariableIndex();
+
 // The variable named `name` (found without regard to case; a system-only
 // one only in system mode), or nullptr. Uses the symbol table's index.
 const EditorVariable* findEditorVariable(const SymbolTable& syms, std::string_view name);

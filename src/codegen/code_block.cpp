@@ -8,23 +8,6 @@
 
 namespace xq32 {
 
-namespace {
-
-// Position of the last instruction of the current block, or -1. The
-// last-opcode mark cannot tell: it is cleared where a jump lands.
-int lastInstruction(const CodeBuffer& b) {
-    int last = -1;
-    for (int at = b.block.start; at < b.length;) {
-        int n = instructionLength(&b.bytes[static_cast<size_t>(at)], b.length - at);
-        if (n <= 0) return -1;
-        last = at;
-        at += n;
-    }
-    return last;
-}
-
-} // namespace
-
 BlockKindScope::BlockKindScope(CodeBuffer& code, BlockKind kind)
     : code_(code), saved_(code.block.kind) {
     code.block.kind = kind;
@@ -63,13 +46,39 @@ int CodeBlock::start() const {
     return code_.block.start;
 }
 
+int CodeBlock::lastInstruction() const {
+    const CodeBuffer& b = code_;
+    const int start = b.block.start;
+    int from = start;
+    int last = -1;
+    if (decodedStart_ == start && decodedRewrites_ == b.rewrites && decodedEnd_ >= start &&
+        decodedEnd_ <= b.length) {
+        from = decodedEnd_;
+        last = decodedLast_;
+    }
+    if (from < b.length) {
+        const int offset =
+            lastInstructionOffset(&b.bytes[static_cast<size_t>(from)], b.length - from);
+        if (offset < 0) {
+            decodedStart_ = -1;
+            return -1;
+        }
+        last = from + offset;
+    }
+    decodedStart_ = start;
+    decodedEnd_ = b.length;
+    decodedLast_ = last;
+    decodedRewrites_ = b.rewrites;
+    return last;
+}
+
 bool CodeBlock::endsInReturn() const {
-    const int last = lastInstruction(code_);
+    const int last = lastInstruction();
     return last >= 0 && code_.bytes[static_cast<size_t>(last)] == OP_RET;
 }
 
 void CodeBlock::returnAtEnd() {
-    const int last = lastInstruction(code_);
+    const int last = lastInstruction();
     if (last >= 0 && code_.bytes[static_cast<size_t>(last)] == OP_RET)
         placeTarget(code_.jumps, last, code_.length);
     else

@@ -116,8 +116,19 @@ class CodeBlock {
     void abandon();
 
   private:
+    // Position of the block's last instruction, or -1: the block decoded
+    // from its start. The decoding is kept (where it ended, the last
+    // instruction, and the buffer's count of rewrites then), so that a
+    // second call decodes only what was appended since, as long as nothing
+    // already emitted was rewritten.
+    int lastInstruction() const;
+
     CodeBuffer& code_;
     BlockKindScope kind_;
+    mutable int decodedStart_ = -1;
+    mutable int decodedEnd_ = -1;
+    mutable int decodedLast_ = -1;
+    mutable unsigned decodedRewrites_ = 0;
 };
 
 } // namespace xq32

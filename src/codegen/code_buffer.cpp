@@ -59,7 +59,8 @@ int oppositeJump(int kind) {
 } // namespace
 
 void allocateCodeBuffer(CodeBuffer& b) {
-    b.bytes.assign(kCodeCapacity, 0);
+    b.bytes = decltype(b.bytes)(kCodeCapacity); // fresh zeros from calloc
+    ++b.rewrites;
     b.capacity = kCodeCapacity;
     b.length = 0;
     b.lastOp = -1;
@@ -240,11 +241,13 @@ int lastOpcode(const CodeBuffer& b) {
 }
 
 void dropLastOpcode(CodeBuffer& b) {
+    ++b.rewrites;
     if (b.lastOp >= 0) b.length = b.lastOp;
     b.lastOp = -1;
 }
 
 void truncateTo(CodeBuffer& b, int position) {
+    ++b.rewrites;
     b.length = position;
     b.lastOp = -1;
 }
@@ -258,11 +261,13 @@ int codePosition(const CodeBuffer& b) {
 }
 
 void replaceOpcode(CodeBuffer& b, int position, int opcode) {
+    ++b.rewrites;
     b.bytes[static_cast<size_t>(position)] = static_cast<uint8_t>(opcode);
     b.lastOp = position;
 }
 
 void patchByte(CodeBuffer& b, int position, int value) {
+    ++b.rewrites;
     b.bytes[static_cast<size_t>(position)] = static_cast<uint8_t>(value & 0xFF);
 }
 
@@ -278,6 +283,7 @@ void patchLong(CodeBuffer& b, int position, int32_t value) {
 }
 
 void removeBytes(CodeBuffer& b, int position, int count) {
+    ++b.rewrites;
     const int tail = b.length - (position + count);
     if (tail > 0)
         std::memmove(&b.bytes[static_cast<size_t>(position)],

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "codegen/code_block.h"
@@ -123,6 +126,29 @@ inline constexpr int kAddressKind = 0x94;
 // bytes short of 64 KB (0xFFE0), the size the editor's loader allocates.
 inline constexpr int kCodeCapacity = 65504;
 
+// Storage of the code image: zero-filled by calloc, which takes fresh pages
+// from the system already zeroed, so a small macro touches only the pages it
+// fills instead of clearing the whole image at every start; elements are not
+// initialised a second time.
+template <class T> struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U> constexpr ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(size_t n) {
+        void* p = std::calloc(n, sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) noexcept { std::free(p); }
+    template <class U> void construct(U* p) noexcept {
+        static_cast<void>(p); // already zero
+    }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
 // The code-generation part of the compile state: the code image and what is
 // recorded about it while it is built. Every byte of the image is written
 // through the operations of this subsystem.
@@ -132,10 +158,15 @@ struct CodeBuffer {
     CodeBuffer& operator=(const CodeBuffer&) = delete;
 
     Diagnostics& diag;
-    std::vector<uint8_t> bytes; // allocated once with the capacity, never grown
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>>
+        bytes; // allocated once with the capacity, never grown
     int capacity = 0;
-    int length = 0;       // next free position
-    int lastOp = -1;      // position of the last opcode, -1 when none to look back at
+    int length = 0;  // next free position
+    int lastOp = -1; // position of the last opcode, -1 when none to look back at
+    // Counts the changes to code already emitted (patches, replaced opcodes,
+    // removed bytes, truncation, jump compaction); appending does not count.
+    // Whatever writes into the image below `length` counts here.
+    unsigned rewrites = 0;
     FixupTable jumps;     // jumps of the current block
     FixupTable addresses; // references resolved after the whole source
     BlockState block;     // the block being compiled

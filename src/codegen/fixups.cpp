@@ -2,6 +2,7 @@
 // compacting.
 #include "codegen/fixups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -73,6 +74,61 @@ void copyDown(CodeBuffer& b, int dst, int src, int n) {
     if (n > 0)
         std::memmove(&b.bytes[static_cast<size_t>(dst)], &b.bytes[static_cast<size_t>(src)],
                      static_cast<size_t>(n));
+}
+
+// The jumps of a block that can be shortened, when their operands come in
+// strictly ascending code order (they always do, as jumps are recorded
+// while the code is emitted); nothing otherwise.
+bool jumpsAscending(const std::vector<Fixup>& records) {
+    int previous = -1;
+    for (const Fixup& f : records) {
+        if (!f.active || f.origin == -1 || !isJumpKind(f.kind)) continue;
+        if (f.origin <= previous) return false;
+        previous = f.origin;
+    }
+    return true;
+}
+
+// Shortening a jump moves every position behind its operand one byte down.
+// With the operands in ascending order, a position P of the code as emitted
+// ends up at P minus the number of shortened operands before it (operands
+// lie at least three bytes apart, so no position between two of them can
+// change sides).
+int afterShortening(int position, const std::vector<int>& shortened) {
+    // Most of the image lies before the block.
+    if (shortened.empty() || position <= shortened.front()) return position;
+    auto below = std::lower_bound(shortened.begin(), shortened.end(), position);
+    return position - static_cast<int>(below - shortened.begin());
+}
+
+// Every jump whose distance fits a signed byte is made short, in code order,
+// each decided on the positions that the shortenings before it left; the
+// positions of the block's jumps, of the address fixups and of the debugger
+// line records then move to their compacted places. Returns false when the
+// jumps are not in ascending order (nothing changed then).
+bool shortenInOrder(CodeBuffer& b) {
+    std::vector<Fixup>& records = b.jumps.records;
+    if (!jumpsAscending(records)) return false;
+    std::vector<int> shortened; // operands as emitted, ascending
+    for (Fixup& f : records) {
+        if (!f.active || f.origin == -1 || !isJumpKind(f.kind)) continue;
+        int distance =
+            afterShortening(f.destination, shortened) - afterShortening(f.origin, shortened);
+        if (distance < -128 || distance > 127) continue;
+        shortened.push_back(f.origin);
+        f.kind = shortForm(f.kind);
+    }
+    if (shortened.empty()) return true;
+    for (FixupTable* table : {&b.jumps, &b.addresses}) {
+        for (Fixup& g : table->records) {
+            if (!g.active) continue;
+            g.origin = afterShortening(g.origin, shortened);
+            g.destination = afterShortening(g.destination, shortened);
+        }
+    }
+    for (DebugLineRecord& r : b.debugLines.records)
+        r.offset = afterShortening(r.offset, shortened);
+    return true;
 }
 
 } // namespace
@@ -152,18 +208,23 @@ void resolveJumps(CodeBuffer& b) {
     }
 
     // Shortening: positions from here on are the final, compacted ones.
-    for (size_t i = 0; i < records.size(); ++i) {
-        Fixup& f = records[i];
-        if (!f.active || f.origin == -1 || !isJumpKind(f.kind)) continue;
-        int distance = f.destination - f.origin;
-        if (distance < -128 || distance > 127) continue;
-        int origin = f.origin;
-        shiftFixups(b, b.jumps, -1, origin);
-        shiftFixups(b, b.addresses, -1, origin);
-        f.kind = shortForm(f.kind);
+    if (!shortenInOrder(b)) {
+        // Jumps out of code order: one shortening after another, each moving
+        // every position behind it.
+        for (size_t i = 0; i < records.size(); ++i) {
+            Fixup& f = records[i];
+            if (!f.active || f.origin == -1 || !isJumpKind(f.kind)) continue;
+            int distance = f.destination - f.origin;
+            if (distance < -128 || distance > 127) continue;
+            int origin = f.origin;
+            shiftFixups(b, b.jumps, -1, origin);
+            shiftFixups(b, b.addresses, -1, origin);
+            f.kind = shortForm(f.kind);
+        }
     }
 
     // Patching and compaction.
+    ++b.rewrites;
     int size = b.length - start;
     int dst = start;
     int src = start;

@@ -20,7 +20,7 @@ constexpr bool tableIsOrdered() {
 }
 static_assert(tableIsOrdered(), "instruction rows must ascend within 0x90..0xF7");
 
-int operandSize(OperandKind kind) {
+constexpr int operandSize(OperandKind kind) {
     switch (kind) {
     case OPD_NONE: return 0;
     case OPD_BYTE:
@@ -80,6 +80,31 @@ constexpr std::array<int16_t, 256> makeInstructionIndex() {
 
 constexpr std::array<int16_t, 256> kInstructionIndex = makeInstructionIndex();
 
+// The length of each instruction without string operands, from its opcode: 0
+// for a byte that begins no instruction and for an instruction with a string
+// operand, whose length depends on the string (the epilogue decodes whole
+// procedures, so the common case is one lookup).
+constexpr std::array<uint8_t, 256> makeFixedLengths() {
+    std::array<uint8_t, 256> lengths{};
+    for (int op = 0; op < 256; ++op) {
+        if (op <= kLastShortCommand) {
+            lengths[static_cast<size_t>(op)] = 1;
+        } else if (op >= kFirstCommandPrefix) {
+            lengths[static_cast<size_t>(op)] = 2;
+        } else if (int row = kInstructionIndex[static_cast<size_t>(op)]; row >= 0) {
+            int length = 1;
+            for (OperandKind kind : kInstructions[row].operands) {
+                if (kind == OPD_STRING) length = -1;
+                if (length > 0) length += operandSize(kind);
+            }
+            lengths[static_cast<size_t>(op)] = static_cast<uint8_t>(length > 0 ? length : 0);
+        }
+    }
+    return lengths;
+}
+
+constexpr std::array<uint8_t, 256> kFixedLength = makeFixedLengths();
+
 } // namespace
 
 const InstructionInfo* findInstruction(int opcode) {
@@ -88,15 +113,23 @@ const InstructionInfo* findInstruction(int opcode) {
     return row < 0 ? nullptr : &kInstructions[row];
 }
 
+int lastInstructionOffset(const uint8_t* code, int length) {
+    int last = -1;
+    for (int at = 0; at < length;) {
+        int n = kFixedLength[code[at]];
+        if (n == 0 || n > length - at) n = instructionLength(code + at, length - at);
+        if (n <= 0) return -1;
+        last = at;
+        at += n;
+    }
+    return last;
+}
+
 int instructionLength(const uint8_t* code, int available) {
     if (available < 1) return -1;
     int op = code[0];
-    int length;
-    if (op <= kLastShortCommand) {
-        length = 1;
-    } else if (op >= kFirstCommandPrefix) {
-        length = 2;
-    } else {
+    int length = kFixedLength[static_cast<size_t>(op)];
+    if (length == 0) {
         const InstructionInfo* row = findInstruction(op);
         if (row == nullptr) return -1;
         length = 1;

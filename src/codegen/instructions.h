@@ -139,6 +139,9 @@ const InstructionInfo* findInstruction(int opcode);
 // Length in bytes of the instruction or command call at `code`, or -1 when
 // the opcode is unknown or fewer than that many bytes are available.
 int instructionLength(const uint8_t* code, int available);
+// Offset of the last instruction of `length` bytes of code decoded from
+// their start, or -1 when they are empty or do not decode.
+int lastInstructionOffset(const uint8_t* code, int length);
 
 // Mnemonic and operands of the instruction at `code`, which lies at image
 // position `position`: "LDLITBYTE -1", "PUSHTMP -8, 255", "STRLIT 3 \"abc\"".

@@ -29,8 +29,8 @@ namespace xq32 {
 
 void initialiseSession(Compiler& c) {
     enterPredefinedSymbols(c.syms);
-    c.syms.builtinIndex = buildCatalogueIndex(builtinCatalogue());
-    c.syms.variableIndex = buildCatalogueIndex(editorVariables());
+    c.syms.builtinIndex = builtinIndex();
+    c.syms.variableIndex = editorVariableIndex();
 }
 
 namespace {

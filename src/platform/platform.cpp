@@ -17,7 +17,6 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -885,8 +884,12 @@ std::string homeDirectory() {
     return environment("HOME");
 }
 
-void yieldProcessor() {
-    ::sched_yield();
-}
+// The compiler was made for a system that switched between programs only when
+// a program gave the processor up, so it gave it up after each procedure to
+// keep the machine responsive during long compilations. Linux preempts
+// running processes by itself: a yield there only costs a system call per
+// procedure and a chance to lose the processor on a busy machine, so it does
+// nothing here.
+void yieldProcessor() {}
 
 } // namespace xq32::platform

@@ -201,7 +201,8 @@ std::string environment(const char* name);
 // The user's home directory: USERPROFILE, else HOMEDRIVE followed by
 // HOMEPATH, else HOME; "" when none is set.
 std::string homeDirectory();
-// A zero-length sleep that lets other processes run.
+// Where the system switches programs only when they give the processor up,
+// lets other processes run; nothing on a preemptive system (see the definition).
 void yieldProcessor();
 
 } // namespace xq32::platform

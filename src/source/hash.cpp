@@ -1,5 +1,7 @@
 #include "source/hash.h"
 
+#include <array>
+
 #include "source/keywords.h"
 #include "source/number.h"
 
@@ -15,11 +17,19 @@ constexpr unsigned char upper(unsigned char c) {
     return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
+constexpr std::array<unsigned char, 256> makeUpperTable() {
+    std::array<unsigned char, 256> t{};
+    for (size_t c = 0; c < t.size(); ++c)
+        t[c] = upper(static_cast<unsigned char>(c));
+    return t;
+}
+constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
+
 bool sameText(std::string_view a, std::string_view b, bool caseInsensitive) {
     if (a.size() != b.size()) return false;
     if (!caseInsensitive) return a == b;
     for (size_t i = 0; i < a.size(); ++i)
-        if (upper(static_cast<unsigned char>(a[i])) != upper(static_cast<unsigned char>(b[i])))
+        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
@@ -32,9 +42,12 @@ bool isString(DatumType type) {
 
 uint32_t hashText(std::string_view text, bool caseInsensitive) {
     uint32_t h = 5381;
-    for (char c : text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        h = h * 33 + (caseInsensitive ? upper(b) : b);
+    if (caseInsensitive) {
+        for (char c : text)
+            h = h * 33 + kUpper[static_cast<unsigned char>(c)];
+    } else {
+        for (char c : text)
+            h = h * 33 + static_cast<unsigned char>(c);
     }
     return h;
 }
@@ -92,7 +105,10 @@ std::unique_ptr<HashEntry>* HashTable::findLink(HashDatum key, const Probe& p) {
 }
 
 const HashEntry* HashTable::find(HashDatum key) const {
-    const Probe p = probe(key);
+    return find(key, probe(key));
+}
+
+const HashEntry* HashTable::find(HashDatum key, const Probe& p) const {
     for (const HashEntry* e = tab_[p.bucket].get(); e; e = e->next_.get())
         if (matches(*e, key, p.fullHash)) return e;
     return nullptr;
@@ -135,7 +151,18 @@ bool HashTable::remove(HashDatum key) {
 }
 
 int32_t HashTable::getInteger(std::string_view key) const {
-    const HashEntry* e = find(HashDatum::copied(key));
+    const HashDatum k = HashDatum::copied(key);
+    return getInteger(key, probe(k).fullHash);
+}
+
+int32_t HashTable::getInteger(std::string_view key, uint32_t fullHash) const {
+    const HashEntry* e = tab_[fullHash & (bucketCount() - 1)].get();
+    for (; e; e = e->next_.get()) {
+        const HashEntry::Stored& k = e->key_;
+        if (e->fullHash_ == fullHash && k.type == DatumType::CopiedString &&
+            sameText(k.copy, key, caseInsensitive()))
+            break;
+    }
     if (!e) return 0;
     const HashDatum v = e->value();
     switch (v.type()) {

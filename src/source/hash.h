@@ -102,6 +102,10 @@ class HashTable {
     // else or when the key is absent. getString: a string value as it is, an
     // integer value as decimal text; nothing when the key is absent.
     int32_t getInteger(std::string_view key) const;
+    // The same for a key whose full hash the caller has already computed
+    // (hashText in the table's case mode): the lexer hashes an identifier
+    // while it reads it.
+    int32_t getInteger(std::string_view key, uint32_t fullHash) const;
     std::optional<std::string> getString(std::string_view key) const;
 
     uint32_t flags() const { return flags_; }
@@ -123,6 +127,7 @@ class HashTable {
 
     bool caseInsensitive() const { return (flags_ & kHashCaseInsensitive) != 0; }
     Probe probe(HashDatum key) const;
+    const HashEntry* find(HashDatum key, const Probe& p) const;
     bool matches(const HashEntry& entry, HashDatum key, uint32_t fullHash) const;
     // The link (bucket slot or predecessor's next) that owns the first
     // matching entry, or nullptr.

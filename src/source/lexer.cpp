@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 
 #include "diag/format.h"
 #include "platform/case.h"
@@ -79,6 +80,49 @@ inline int advance(Lexer& lx) {
     return nextCharacter(lx.files);
 }
 
+// Reads a run of characters that `accept` takes, from the current character
+// on, and leaves the first character it refuses current. Within the source
+// buffer the run is handed to `take` (a pointer and a count) in one piece,
+// without a call per character; at the buffer's end reading goes on
+// character by character through the file layer (which refills the buffer
+// or ends an include file), exactly as single reads would.
+template <class Accept, class Take> void scanRun(Lexer& lx, Accept accept, Take take) {
+    for (;;) {
+        FileSlot& f = *lx.files.current;
+        if (!accept(f.current)) return;
+        if (f.position > 0 && f.position <= f.count) {
+            // The current character is buffer[position - 1].
+            const uint8_t* buffer = f.buffer.get();
+            const int start = f.position - 1;
+            int end = f.position;
+            while (end < f.count && accept(buffer[end]))
+                ++end;
+            take(buffer + start, end - start);
+            // As if each character up to buffer[end - 1] had been read.
+            f.column += end - start - 1;
+            f.position = end;
+            f.current = buffer[end - 1];
+        } else {
+            const uint8_t ch = static_cast<uint8_t>(f.current);
+            take(&ch, 1);
+        }
+        advance(lx);
+    }
+}
+
+constexpr std::array<bool, 257> makeWordTable() {
+    std::array<bool, 257> t{};
+    for (size_t ch = 0; ch < t.size(); ++ch)
+        t[ch] = kClass[ch] == CC_LETTER || kClass[ch] == CC_DIGIT;
+    return t;
+}
+
+// Letters, digits and "_": the characters of identifiers and numbers.
+constexpr std::array<bool, 257> kWordCharacter = makeWordTable();
+inline bool isLineEndOrEof(int ch) {
+    return ch == kCharEof || ch == '\r' || ch == '\n';
+}
+
 // Consumes a line end (CR, LF or CR LF) and counts it unless it ended an
 // include file.
 void consumeLineEnd(Lexer& lx) {
@@ -93,6 +137,9 @@ void consumeLineEnd(Lexer& lx) {
 
 void skipBlockComment(Lexer& lx, int line, int column) {
     for (;;) {
+        scanRun(
+            lx, [](int ch) { return ch != '*' && !isLineEndOrEof(ch); },
+            [](const uint8_t*, int) {});
         int ch = cur(lx);
         if (ch == kCharEof) unexpectedEndIn(lx, "comment", line, column);
         if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
@@ -108,34 +155,67 @@ void skipBlockComment(Lexer& lx, int line, int column) {
 }
 
 void skipLineComment(Lexer& lx) {
-    for (;;) {
-        int ch = cur(lx);
-        if (ch == kCharEof || kClass[static_cast<size_t>(ch)] == CC_LINE_END) return;
-        advance(lx);
-    }
+    scanRun(
+        lx, [](int ch) { return !isLineEndOrEof(ch); }, [](const uint8_t*, int) {});
 }
 
 void setSingle(Token& t, int ch, int kind) {
-    t.text.assign(1, static_cast<char>(ch));
+    t.text.clear();
+    t.text.push_back(static_cast<char>(ch));
     t.length = 1;
     t.kind = kind;
 }
 
+constexpr std::array<uint8_t, 256> makeUpperTable() {
+    std::array<uint8_t, 256> t{};
+    for (size_t ch = 0; ch < t.size(); ++ch)
+        t[ch] = upperCase(static_cast<unsigned char>(ch));
+    return t;
+}
+constexpr std::array<uint8_t, 256> kUpper = makeUpperTable();
+
 // Letters, digits and "_" into the token text; characters beyond `keep`
-// are read and dropped.
-void collectWord(Lexer& lx, Token& t, int keep) {
-    t.text.clear();
-    for (int n = 0;; ++n) {
-        int ch = cur(lx);
-        uint8_t cls = kClass[static_cast<size_t>(ch)];
-        if (cls != CC_LETTER && cls != CC_DIGIT) break;
-        if (n < keep) t.text += static_cast<char>(ch);
-        advance(lx);
+// are read and dropped. Returns the hash of the text kept (hashText without
+// regard to case), for the keyword lookup.
+[[gnu::always_inline]] inline uint32_t collectWord(Lexer& lx, Token& t, size_t keep) {
+    uint32_t hash = 5381;
+    // Usually the whole word lies in the source buffer: one pass finds its
+    // end and hashes it.
+    FileSlot& f = *lx.files.current;
+    if (f.position > 0 && f.position <= f.count && kWordCharacter[static_cast<size_t>(f.current)]) {
+        const uint8_t* buffer = f.buffer.get();
+        const int start = f.position - 1;
+        const int stop = f.count;
+        int end = start;
+        while (end < stop && kWordCharacter[buffer[end]]) {
+            hash = hash * 33 + kUpper[buffer[end]];
+            ++end;
+        }
+        const size_t length = static_cast<size_t>(end - start);
+        if (end < stop && length <= keep) {
+            t.text.assign(reinterpret_cast<const char*>(buffer + start), length);
+            f.column += end - start;
+            f.position = end + 1;
+            f.current = buffer[end];
+            return hash;
+        }
+        hash = 5381;
     }
+    t.text.clear();
+    scanRun(
+        lx, [](int ch) { return kWordCharacter[static_cast<size_t>(ch)]; },
+        [&](const uint8_t* chars, int count) {
+            size_t room = keep - t.text.size();
+            size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
+            t.text.append(reinterpret_cast<const char*>(chars), n);
+            for (size_t i = 0; i < n; ++i)
+                hash = hash * 33 + kUpper[chars[i]];
+        });
+    return hash;
 }
 
 void scanIdentifier(Lexer& lx, Token& t) {
-    collectWord(lx, t, kMaxIdentifier);
+    const uint32_t hash = collectWord(lx, t, kMaxIdentifier);
     t.length = static_cast<int>(t.text.size());
     // _UI_MACRO_ names the predefined constant (set when the compilation
     // writes a user interface); other underscore words are named constants.
@@ -155,42 +235,63 @@ void scanIdentifier(Lexer& lx, Token& t) {
         }
         return;
     }
-    int kw = keywordKind(lx, t.text);
+    int kw = static_cast<int>(lx.keywords.getInteger(t.text, hash));
     t.kind = kw ? kw : TK_IDENT;
+}
+
+// The value of a number token made of decimal digits only (the common case,
+// which the number rule reads as base 10); nothing for any other text.
+std::optional<int32_t> decimalValue(const std::string& text) {
+    uint32_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return static_cast<int32_t>(value);
 }
 
 void scanNumber(Lexer& lx, Token& t) {
     collectWord(lx, t, kMaxNumberText);
-    int used = 0;
-    t.value = convertNumber(t.text, 0, 0, &used);
-    if (used != static_cast<int>(t.text.size()) && !lx.skipping)
-        reportHere(lx.diag, "invalid number", 205);
+    if (std::optional<int32_t> decimal = decimalValue(t.text)) {
+        t.value = *decimal;
+    } else {
+        int used = 0;
+        t.value = convertNumber(t.text, 0, 0, &used);
+        if (used != static_cast<int>(t.text.size()) && !lx.skipping)
+            reportHere(lx.diag, "invalid number", 205);
+    }
     t.kind = TK_NUMBER;
     t.length = 0;
 }
 
+// The text up to the closing quote (the same quote character). At most
+// kMaxTokenText - 1 characters fit; a longer text or a line end before the
+// closing quote is fatal. While a false conditional section is skipped
+// nothing is reported: a line end stands in for the closing quote (it is
+// consumed as if it were one) and characters beyond the limit are dropped.
+// The end of the file is read like any other character: reading on past it
+// is the file layer's "#include error".
 void scanString(Lexer& lx, Token& t) {
-    int quote = cur(lx);
+    const int quote = cur(lx);
     advance(lx);
     t.text.clear();
-    for (;;) {
-        int ch = cur(lx);
-        if (ch == quote) {
-            advance(lx);
-            break;
-        }
-        if (kClass[static_cast<size_t>(ch)] == CC_LINE_END) {
-            if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
-            advance(lx); // the line end stands in for the closing quote
-            break;
-        }
-        if (static_cast<int>(t.text.size()) >= kMaxTokenText - 1) {
-            if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
-            advance(lx); // dropped
-            continue;
-        }
-        t.text += static_cast<char>(ch);
+    const size_t limit = kMaxTokenText - 1;
+    scanRun(
+        lx, [quote](int ch) { return ch != quote && ch != '\r' && ch != '\n'; },
+        [&](const uint8_t* chars, int count) {
+            size_t room = limit - t.text.size();
+            size_t n = static_cast<size_t>(count);
+            if (n > room) {
+                if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
+                n = room; // the rest is dropped
+            }
+            t.text.append(reinterpret_cast<const char*>(chars), n);
+        });
+    if (cur(lx) == quote) {
         advance(lx);
+    } else {
+        if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
+        advance(lx); // the line end stands in for the closing quote
     }
     t.length = static_cast<int>(t.text.size());
     t.kind = TK_STRING_LIT;
@@ -215,30 +316,91 @@ int keywordKind(Lexer& lx, const std::string& text) {
     return static_cast<int>(lx.keywords.getInteger(text));
 }
 
-int nextToken(Lexer& lx) {
+namespace {
+
+// The push-back of string indexing: a number 1, then the saved token.
+[[gnu::noinline]] int pendingToken(Lexer& lx) {
     Token& t = lx.token;
     if (lx.pending == 1) {
         t = lx.saved;
         lx.pending = 0;
-        lx.files.current->atLineStart = false;
-        return t.kind;
-    }
-    if (lx.pending == 2) {
+    } else {
         t.kind = TK_NUMBER;
         t.value = 1;
         t.length = 0;
         lx.pending = 1;
-        lx.files.current->atLineStart = false;
-        return t.kind;
     }
+    lx.files.current->atLineStart = false;
+    return t.kind;
+}
+
+// "/" begins a comment or is a token; false when a comment was skipped.
+[[gnu::noinline]] bool slashOrComment(Lexer& lx, Token& t) {
+    int line = t.line, column = t.column;
+    advance(lx);
+    if (cur(lx) == '*') {
+        advance(lx);
+        skipBlockComment(lx, line, column + 1);
+        return false;
+    }
+    if (cur(lx) == '/') {
+        skipLineComment(lx);
+        return false;
+    }
+    setSingle(t, '/', TK_SLASH);
+    return true;
+}
+
+[[gnu::noinline]] void invalidCharacter(Lexer& lx, Token& t, int ch) {
+    setSingle(t, ch, TK_INVALID);
+    if (lx.reportLexicalErrors && !lx.skipping)
+        fatalHere(lx.diag, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}), 346);
+    advance(lx);
+}
+
+inline void skipBlanks(Lexer& lx) {
+    // Usually the blanks end inside the source buffer.
+    FileSlot& f = *lx.files.current;
+    if (f.position > 0 && f.position < f.count) {
+        const uint8_t* buffer = f.buffer.get();
+        int next = f.position;
+        while (next < f.count && kClass[buffer[next]] == CC_BLANK)
+            ++next;
+        if (next < f.count) {
+            f.column += next - f.position + 1;
+            f.position = next + 1;
+            f.current = buffer[next];
+            return;
+        }
+    }
+    scanRun(
+        lx, [](int c) { return kClass[static_cast<size_t>(c)] == CC_BLANK; },
+        [](const uint8_t*, int) {});
+}
+
+} // namespace
+
+int nextToken(Lexer& lx) {
+    if (lx.pending != 0) return pendingToken(lx);
+    Token& t = lx.token;
     for (;;) {
         int ch = cur(lx);
         uint8_t cls = kClass[static_cast<size_t>(ch)];
         if (cls == CC_BLANK) {
-            advance(lx);
+            skipBlanks(lx);
             continue;
         }
         if (cls == CC_LINE_END) {
+            FileSlot& f = *lx.files.current;
+            if (ch == '\n' && f.position > 0 && f.position < f.count) {
+                // A line feed with the next line's first character in the
+                // buffer: what consumeLineEnd does, without the calls.
+                f.current = f.buffer[static_cast<size_t>(f.position++)];
+                ++f.line;
+                f.atLineStart = true;
+                f.column = 1;
+                continue;
+            }
             consumeLineEnd(lx);
             continue;
         }
@@ -256,28 +418,10 @@ int nextToken(Lexer& lx) {
             t.text.clear();
             t.length = 0;
             break;
-        case CC_INVALID:
-            setSingle(t, ch, TK_INVALID);
-            if (lx.reportLexicalErrors && !lx.skipping)
-                fatalHere(lx.diag, format("Invalid character '%s' (0x%x)", {t.text, int32_t{ch}}),
-                          346);
-            advance(lx);
+        case CC_INVALID: invalidCharacter(lx, t, ch); break;
+        case CC_SLASH:
+            if (!slashOrComment(lx, t)) continue;
             break;
-        case CC_SLASH: {
-            int line = t.line, column = t.column;
-            advance(lx);
-            if (cur(lx) == '*') {
-                advance(lx);
-                skipBlockComment(lx, line, column + 1);
-                continue;
-            }
-            if (cur(lx) == '/') {
-                skipLineComment(lx);
-                continue;
-            }
-            setSingle(t, '/', TK_SLASH);
-            break;
-        }
         case CC_LT: {
             bool lineStart = f.atLineStart;
             setSingle(t, '<', TK_LT);

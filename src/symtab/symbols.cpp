@@ -3,6 +3,8 @@
 #include "symtab/symbols.h"
 
 #include "diag/format.h"
+#include "platform/case.h"
+#include "source/hash.h"
 
 namespace xq32 {
 
@@ -42,13 +44,66 @@ Symbol** findLink(SymbolTree& tree, std::string_view name) {
     return link;
 }
 
+constexpr std::array<unsigned char, 256> makeUpperTable() {
+    std::array<unsigned char, 256> t{};
+    for (size_t c = 0; c < t.size(); ++c)
+        t[c] = upper(static_cast<unsigned char>(c));
+    return t;
+}
+constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
+
+// Equal without regard to case (the name order's equality).
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
+}
+
+uint32_t nameHash(std::string_view name) {
+    return hashText(name, /*caseInsensitive*/ true);
+}
+
+// The symbol of the tree named `name` (hash: nameHash(name)), or nullptr.
+Symbol* lookup(const SymbolTree& tree, std::string_view name, uint32_t hash) {
+    if (tree.index.empty()) return nullptr;
+    const size_t mask = tree.index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        Symbol* s = tree.index[i];
+        if (!s) return nullptr;
+        if (s->nameHash == hash && sameName(s->name, name)) return s;
+    }
+}
+
+void addToIndex(std::vector<Symbol*>& index, Symbol* s) {
+    const size_t mask = index.size() - 1;
+    size_t i = s->nameHash & mask;
+    while (index[i])
+        i = (i + 1) & mask;
+    index[i] = s;
+}
+
+// Keeps the index at most half full.
+void indexSymbol(SymbolTree& tree, Symbol* s) {
+    if (2 * tree.owned.size() > tree.index.size()) {
+        std::vector<Symbol*> larger(tree.index.empty() ? 16 : 2 * tree.index.size());
+        for (Symbol* t : tree.index)
+            if (t) addToIndex(larger, t);
+        tree.index.swap(larger);
+    }
+    addToIndex(tree.index, s);
+}
+
 // Inserts a new symbol (value -1, flags 0) or finds the existing one.
 std::pair<Symbol*, bool> insert(SymbolTable& syms, SymbolTree& tree, std::string_view name,
                                 const SourcePosition& at, bool global) {
+    const uint32_t hash = nameHash(name);
+    if (Symbol* existing = lookup(tree, name, hash)) return {existing, true};
     Symbol** link = findLink(tree, name);
-    if (*link) return {*link, true};
     auto owned = std::make_unique<Symbol>();
     Symbol* s = owned.get();
+    s->nameHash = hash;
     s->global = global ? 1 : 0;
     s->fileNumber = syms.lex.files.current->fileNumber;
     s->declFile = at.file;
@@ -56,6 +111,7 @@ std::pair<Symbol*, bool> insert(SymbolTable& syms, SymbolTree& tree, std::string
     s->declColumn = at.column;
     s->name = std::string(name);
     tree.owned.push_back(std::move(owned));
+    indexSymbol(tree, s);
     if (tree.last)
         tree.last->next = s;
     else
@@ -87,38 +143,25 @@ int compareNames(std::string_view a, std::string_view b) {
 
 // ---- Catalogue indexes ------------------------------------------------------
 
-std::array<char, 32> lowerCaseCopy(std::string_view name) {
-    std::array<char, 32> copy{};
-    size_t n = std::min(name.size(), copy.size() - 1);
-    for (size_t i = 0; i < n; ++i)
-        copy[i] = static_cast<char>(lower(static_cast<unsigned char>(name[i])));
-    return copy;
-}
-
 int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode) {
     unsigned char first = firstByte(name);
     if (first == '_') return -1;
     unsigned char letter = lower(first);
-    if (letter < 'a' || letter > 'z') return -1;
-    size_t entry = static_cast<size_t>(letter - 'a');
-    int low = index.first[entry];
-    int high = index.first[entry + 1] - 1;
-    while (low <= high) {
-        int middle = (low + high) / 2;
-        const std::array<char, 32>& copy = index.lowerNames[static_cast<size_t>(middle)];
-        int order;
-        if ((static_cast<unsigned char>(copy[0]) | 0x20) != (first | 0x20))
-            order = upper(static_cast<unsigned char>(copy[0])) < upper(first) ? -1 : 1;
-        else
-            order = compareNames(std::string_view(copy.data()), name);
-        if (order == 0)
-            return index.systemOnly[static_cast<size_t>(middle)] && !systemMode ? -1 : middle;
-        if (order > 0)
-            high = middle - 1;
-        else
-            low = middle + 1;
+    if (letter < 'a' || letter > 'z' || index.slots.empty()) return -1;
+    const uint32_t hash = catalogueHash(name);
+    const size_t mask = index.slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int entry = index.slots[slot];
+        if (entry == 0) return -1;
+        const size_t position = static_cast<size_t>(entry - 1);
+        if (index.hashes[position] != hash) continue;
+        const char* copy = index.lowerNames[position].data();
+        size_t i = 0;
+        while (i < name.size() && copy[i] != 0 && copy[i] == static_cast<char>(lower(name[i])))
+            ++i;
+        if (i == name.size() && copy[i] == 0)
+            return index.systemOnly[position] && !systemMode ? -1 : static_cast<int>(position);
     }
-    return -1;
 }
 
 // ---- Declarations -----------------------------------------------------------
@@ -189,15 +232,25 @@ Symbol* declareMember(SymbolTable& syms, Symbol& reg, std::string_view name) {
 
 // ---- Lookups ----------------------------------------------------------------
 
-Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name) {
-    Symbol* s = *findLink(tree, name);
+namespace {
+
+Symbol* findMarked(SymbolTable& syms, const SymbolTree& tree, std::string_view name,
+                   uint32_t hash) {
+    Symbol* s = lookup(tree, name, hash);
     if (s && syms.marking) s->flags |= SF_USED;
     return s;
 }
 
+} // namespace
+
+Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name) {
+    return findMarked(syms, tree, name, nameHash(name));
+}
+
 Symbol* findUserSymbol(SymbolTable& syms, std::string_view name) {
-    if (Symbol* s = findInTree(syms, syms.local, name)) return s;
-    return findInTree(syms, syms.global, name);
+    const uint32_t hash = nameHash(name);
+    if (Symbol* s = findMarked(syms, syms.local, name, hash)) return s;
+    return findMarked(syms, syms.global, name, hash);
 }
 
 Symbol* findUserSymbolWithMember(SymbolTable& syms, bool memberAccess) {

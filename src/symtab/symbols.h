@@ -1,6 +1,7 @@
 // Declared names: symbols, their scopes, and lookup.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -151,19 +152,27 @@ struct Symbol {
     int keyList = -1;                    // key definition: its key list
     Symbol* parent = nullptr;            // register member: its register variable
     int declFile = 0, declLine = 0, declColumn = 0;
-    std::string name; // as written at the first declaration
+    std::string name;      // as written at the first declaration
+    uint32_t nameHash = 0; // hashText(name) without regard to case, for the lookup index
 };
 
-// One scope: a binary search tree keyed without regard to case, plus the
-// list of its symbols in order of declaration.
+// One scope: a binary search tree keyed without regard to case, which gives
+// the names in order, plus the list of its symbols in order of declaration.
+// Beside them an index serves the lookups, which run for every identifier:
+// an open-addressing hash table of the symbols by name without regard to
+// case, of a power-of-two size at least twice the number of symbols (the
+// tree alone, unbalanced, grows as deep as it is long when names are
+// declared in order).
 struct SymbolTree {
     Symbol* root = nullptr;
     Symbol* first = nullptr;
     Symbol* last = nullptr;
     std::vector<std::unique_ptr<Symbol>> owned;
+    std::vector<Symbol*> index; // empty, or with at least one free slot
     void clear() {
         root = first = last = nullptr;
         owned.clear();
+        index.clear();
     }
 };
 
@@ -171,11 +180,57 @@ struct SymbolTree {
 // regard to case: entry i of `first` is the position of the first record
 // whose name begins with letter 'a' + i; entry 26 is the end. The index
 // keeps a lower-case copy of every name and whether the record exists only
-// in system mode, so it serves without the records themselves.
+// in system mode, so it serves without the records themselves. This is a
+// view of the tables that buildCatalogueIndex makes while the compiler is
+// built (see CatalogueIndexTables).
+//
+// A lookup runs for every call of a command and every declaration (the
+// reserved-word test), so beside the copies there is a hash table of them:
+// `slots` (a power of two, at least twice the records) holds position + 1
+// of each record, or 0, at catalogueHash(name) and the slots after it; the
+// records' names differ without regard to case, so the record it finds is
+// the one the binary search of the sorted letter section finds.
 struct CatalogueIndex {
     std::array<uint16_t, 27> first{};
-    std::vector<std::array<char, 32>> lowerNames;
-    std::vector<bool> systemOnly;
+    std::span<const std::array<char, 32>> lowerNames;
+    std::span<const bool> systemOnly;
+    std::span<const uint32_t> hashes; // catalogueHash of each record's name
+    std::span<const uint16_t> slots;
+};
+
+// The hash of a catalogue name: h = 5381, then h = h * 33 + b for the
+// lower-case form of every byte b, modulo 2^32.
+constexpr uint32_t catalogueHash(std::string_view name) {
+    uint32_t h = 5381;
+    for (char c : name) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        h = h * 33 + (b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b);
+    }
+    return h;
+}
+
+constexpr size_t catalogueSlots(size_t records) {
+    size_t n = 16;
+    while (n < 2 * records)
+        n *= 2;
+    return n;
+}
+
+// The tables behind a CatalogueIndex of N records.
+template <size_t N> struct CatalogueIndexTables {
+    std::array<uint16_t, 27> first{};
+    std::array<std::array<char, 32>, N> lowerNames{};
+    std::array<bool, N> systemOnly{};
+    std::array<uint32_t, N> hashes{};
+    std::array<uint16_t, catalogueSlots(N)> slots{};
+    // The checks the lookup relies on: names in ascending order (upper-case
+    // bytes compared unsigned, a prefix first), each beginning with a letter,
+    // no two equal without regard to case.
+    bool sorted = true;
+
+    constexpr CatalogueIndex view() const {
+        return {first, lowerNames, systemOnly, hashes, slots};
+    }
 };
 
 // The variable records of the debugger information (option -v), kept when
@@ -229,32 +284,58 @@ struct SymbolTable {
 // Name order: bytes mapped to upper case, compared unsigned; a prefix sorts first.
 int compareNames(std::string_view a, std::string_view b);
 
-// Lower-case copy of a catalogue name, cut to fit a 32-byte slot.
-std::array<char, 32> lowerCaseCopy(std::string_view name);
+// Lower-case copy of a catalogue name ("C" locale), cut to fit a 32-byte slot.
+constexpr std::array<char, 32> lowerCaseCopy(std::string_view name) {
+    std::array<char, 32> copy{};
+    size_t n = std::min(name.size(), copy.size() - 1);
+    for (size_t i = 0; i < n; ++i)
+        copy[i] =
+            name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    return copy;
+}
 
 // Builds the first-letter index of a catalogue whose records are sorted by
-// name without regard to case and whose names all begin with a letter.
-template <class Record> CatalogueIndex buildCatalogueIndex(std::span<const Record> records) {
-    CatalogueIndex index;
-    index.lowerNames.resize(records.size());
-    index.systemOnly.resize(records.size());
+// name without regard to case and whose names all begin with a letter. The
+// catalogues are constant, so their indexes are built with the compiler
+// (constexpr) rather than at every start.
+template <class Record, size_t N>
+constexpr CatalogueIndexTables<N> buildCatalogueIndex(const Record (&records)[N]) {
+    CatalogueIndexTables<N> index;
     size_t position = 0;
-    for (int letter = 0; letter < 26; ++letter) {
-        index.first[static_cast<size_t>(letter)] = static_cast<uint16_t>(position);
-        while (position < records.size()) {
+    for (size_t letter = 0; letter < 26; ++letter) {
+        index.first[letter] = static_cast<uint16_t>(position);
+        while (position < N) {
             std::array<char, 32> copy = lowerCaseCopy(records[position].name);
-            if (copy[0] != 'a' + letter) break;
+            if (copy[0] != static_cast<char>('a' + letter)) break;
             index.lowerNames[position] = copy;
             index.systemOnly[position] = records[position].systemOnly;
             ++position;
         }
     }
     index.first[26] = static_cast<uint16_t>(position);
+    if (position != N) index.sorted = false;
+    const size_t mask = index.slots.size() - 1;
+    for (size_t i = 0; i < N; ++i) {
+        const std::string_view name(index.lowerNames[i].data());
+        if (i > 0) {
+            // Lower-case copies of names that begin with letters sort as the
+            // names do, except where a byte lies between 'Z' and 'a'.
+            const std::string_view before(index.lowerNames[i - 1].data());
+            for (char c : name)
+                if (c > 'Z' && c < 'a') index.sorted = false;
+            if (!(before < name)) index.sorted = false;
+        }
+        index.hashes[i] = catalogueHash(name);
+        size_t slot = index.hashes[i] & mask;
+        while (index.slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        index.slots[slot] = static_cast<uint16_t>(i + 1);
+    }
     return index;
 }
 
-// Binary search of the letter's section of an indexed catalogue: the position
-// of the record named `name`, or -1. Names that begin with "_" or any other
+// The position of the record of an indexed catalogue named `name`, or -1
+// (the record that a binary search of the letter's section finds). Names that begin with "_" or any other
 // non-letter are never found. With `systemMode` false a system-only record
 // is not found either.
 int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode);

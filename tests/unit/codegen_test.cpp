@@ -796,6 +796,32 @@ TEST_F(Labels, GlobalOfTheSameNameDoesNotCount) {
 
 // ---- Resolving addresses --------------------------------------------------------
 
+// The epilogue asks twice whether the block ends in RET; the second answer
+// decodes only what came since, unless code already emitted was rewritten.
+TEST_F(Codegen, LastInstructionFollowsAppendsAndRewrites) {
+    CodeBlock block(c.code, BlockKind::Procedure);
+    EXPECT_FALSE(block.endsInReturn()); // FRAME alone
+    const int first = c.code.length;
+    emitOpcode(c.code, OP_INC);
+    emitOpcode(c.code, OP_INC);
+    emitOpcode(c.code, OP_RET);
+    const int ret = c.code.length - 1;
+    EXPECT_TRUE(block.endsInReturn());
+    emitOpcode(c.code, OP_INC);
+    EXPECT_FALSE(block.endsInReturn()); // appended
+    truncateTo(c.code, ret + 1);
+    EXPECT_TRUE(block.endsInReturn()); // cut back
+    // An opcode with a word operand in place of the first INC takes the
+    // second INC and the RET as its operand: the block ends in it.
+    replaceOpcode(c.code, first, OP_FRAME);
+    EXPECT_FALSE(block.endsInReturn());
+    patchByte(c.code, first, OP_INC);
+    EXPECT_TRUE(block.endsInReturn());
+    const int before = c.code.length;
+    block.returnAtEnd(); // ends in RET already: nothing added
+    EXPECT_EQ(c.code.length, before);
+}
+
 TEST_F(Codegen, AddressesArePatchedAsAbsoluteWords) {
     emitOpcode(c.code, OP_CALL);
     int id = addFixup(c.code, c.code.addresses, -1, c.code.length, kAddressKind);

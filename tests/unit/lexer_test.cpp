@@ -233,6 +233,35 @@ TEST(Lexer, CommentAndStringContinueFromAnInclude) {
     EXPECT_EQ(nextToken(str->lex), TK_IDENT);
 }
 
+// The analyser reads runs of characters straight from the read buffer; a
+// token, blank run or comment that the buffer's end cuts in two reads as it
+// does anywhere else.
+TEST(Lexer, TokensCutByTheReadBufferReadAsAnywhere) {
+    const std::string line = "  Name_1 = 0x1F + 12345 * count2 'a string' /* c */ x_y // rest\n";
+    CapturedCompiler ref;
+    ScratchDir dir;
+    std::vector<Tok> expected = tokens(ref, dir, line);
+    // The first line fills the buffer up to just before, at, or just after
+    // each character of the line.
+    const int readSize = kSourceBufferSize - 1;
+    for (int shift = 0; shift <= static_cast<int>(line.size()) + 1; ++shift) {
+        SCOPED_TRACE(shift);
+        const int first = readSize - shift;
+        std::string source = "//" + std::string(static_cast<size_t>(first - 3), 'p') + "\n" + line;
+        CapturedCompiler cc;
+        std::vector<Tok> ts = tokens(cc, dir, source);
+        ASSERT_EQ(ts.size(), expected.size());
+        for (size_t i = 0; i < ts.size(); ++i) {
+            EXPECT_EQ(ts[i].kind, expected[i].kind) << i;
+            EXPECT_EQ(ts[i].text, expected[i].text) << i;
+            EXPECT_EQ(ts[i].value, expected[i].value) << i;
+            if (ts[i].kind == TK_EOF) continue;
+            EXPECT_EQ(ts[i].line, expected[i].line + 1) << i;
+            EXPECT_EQ(ts[i].column, expected[i].column) << i;
+        }
+    }
+}
+
 TEST(Lexer, MainSourceEndingInsideAStringIsAnIncludeError) {
     CapturedCompiler cc;
     ScratchDir dir;

@@ -27,8 +27,8 @@ namespace {
 
 // The catalogue indexes alone, without the predefined names.
 void buildIndexes(Compiler& c) {
-    c.syms.builtinIndex = buildCatalogueIndex(builtinCatalogue());
-    c.syms.variableIndex = buildCatalogueIndex(editorVariables());
+    c.syms.builtinIndex = builtinIndex();
+    c.syms.variableIndex = editorVariableIndex();
 }
 
 // True when one line of `text` holds every one of `parts`.
@@ -145,6 +145,41 @@ TEST_F(SymtabTest, TreesKeepDeclarationOrderAndSortByName) {
     }
     for (const char* missing : {"appl", "applepies", "a", "_", "zz", ""})
         EXPECT_EQ(findInTree(c.syms, c.syms.global, missing), nullptr) << missing;
+}
+
+// Lookups go through an index beside the tree: every name is found in any
+// case however many were declared and in whatever order (sorted names make
+// the tree a list), and the tree still gives them in name order.
+TEST_F(SymtabTest, ManyNamesAreFoundInAnyCase) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back("Name" + std::to_string(1000 + i));
+    for (int i = 0; i < 300; ++i)
+        names.push_back("x" + std::to_string(997 * i % 1009));
+    for (const std::string& name : names)
+        EXPECT_FALSE(declare(c.syms, name, SourcePosition{0, 1, 1}, true).second) << name;
+    for (const std::string& name : names) {
+        std::string upper = name, lower = name;
+        for (char& ch : upper)
+            ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+        for (char& ch : lower)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
+        Symbol* s = findUserSymbol(c.syms, upper);
+        ASSERT_NE(s, nullptr) << upper;
+        EXPECT_EQ(s->name, name);
+        EXPECT_EQ(findUserSymbol(c.syms, lower), s);
+        EXPECT_TRUE(declare(c.syms, lower, SourcePosition{0, 2, 1}, true, true).second);
+    }
+    EXPECT_EQ(findUserSymbol(c.syms, "Name999"), nullptr);
+    EXPECT_EQ(findUserSymbol(c.syms, "Name10000"), nullptr);
+    EXPECT_EQ(findUserSymbol(c.syms, "x"), nullptr);
+    EXPECT_EQ(declarationOrder(c.syms.global), names);
+    std::vector<std::string> walked;
+    inOrder(c.syms.global.root, walked);
+    EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end(), [](const auto& a, const auto& b) {
+        return compareNames(a, b) < 0;
+    }));
+    EXPECT_EQ(walked.size(), names.size());
 }
 
 TEST_F(SymtabTest, DeclareFillsTheNewSymbol) {
@@ -268,8 +303,12 @@ constexpr TestRecord kTestCatalogue[] = {
     {false, "fOpen"},   {true, "SetInt"},    {false, "SetStr"}, {false, "Zoom"},
 };
 
+// Built at compile time, like the catalogues' own indexes.
+constexpr CatalogueIndexTables kTestIndex = buildCatalogueIndex(kTestCatalogue);
+static_assert(kTestIndex.sorted && kTestIndex.first[26] == 12);
+
 TEST(CatalogueIndex, FirstLetterEntriesAndLowerCaseCopies) {
-    CatalogueIndex index = buildCatalogueIndex(std::span<const TestRecord>(kTestCatalogue));
+    CatalogueIndex index = kTestIndex.view();
     EXPECT_EQ(index.first[0], 0); // a
     EXPECT_EQ(index.first[1], 3); // b
     EXPECT_EQ(index.first[2], 5); // c: empty, like d
@@ -283,8 +322,7 @@ TEST(CatalogueIndex, FirstLetterEntriesAndLowerCaseCopies) {
 }
 
 TEST(CatalogueIndex, BinarySearchWithinTheLetter) {
-    std::span<const TestRecord> records(kTestCatalogue);
-    CatalogueIndex index = buildCatalogueIndex(records);
+    CatalogueIndex index = kTestIndex.view();
     struct Case {
         const char* name;
         bool systemMode;
@@ -317,7 +355,8 @@ TEST(CatalogueIndex, BinarySearchWithinTheLetter) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const TestRecord* r = findInCatalogue(index, records, k.name, k.systemMode);
+        const TestRecord* r = findInCatalogue(index, std::span<const TestRecord>(kTestCatalogue),
+                                              k.name, k.systemMode);
         if (k.position < 0)
             EXPECT_EQ(r, nullptr);
         else
@@ -334,6 +373,12 @@ TEST_F(SymtabTest, EveryCatalogueRecordIsFoundByItsName) {
         for (char& ch : lower)
             if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
         EXPECT_EQ(findBuiltin(c.syms, lower), &command) << lower;
+        // One character more or less names another record or none.
+        for (std::string other : {std::string(command.name) + "e", lower.substr(1),
+                                  lower.substr(0, lower.size() - 1)}) {
+            const BuiltinCommand* found = findBuiltin(c.syms, other);
+            EXPECT_TRUE(found == nullptr || compareNames(found->name, other) == 0) << other;
+        }
     }
     for (const EditorVariable& variable : editorVariables())
         EXPECT_EQ(findEditorVariable(c.syms, variable.name), &variable) << variable.name;
