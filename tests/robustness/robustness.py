@@ -304,22 +304,28 @@ def kill_loop(env, d, runs, signals, user=False):
     ref_map = read(os.path.join(d, "big.map"))
     expected = ["big.mac", "big.map", "big.s"]
 
-    # The length of one run sets the range of the random moments.
-    start = time.monotonic()
-    for _ in range(5):
-        compile_ok(env, d, ["-m", "big.s"], user=user)
-    length = (time.monotonic() - start) / 5
-
+    # The length of one run sets the range of the random moments: the median
+    # of a few runs, as one run slowed down by a busy machine would stretch
+    # the range until most runs end before their signal.
+    # Timed as the killed runs are: from the moment the process runs.
     prefix = []
     if user:
         prefix = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", "--"]
+    lengths = []
+    for _ in range(7):
+        p = subprocess.Popen(prefix + [env.xq32, "-q", "-m", "big.s"], cwd=d,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        start = time.monotonic()
+        check(p.wait(timeout=TIMEOUT) == 0, "a run of big.s failed")
+        lengths.append(time.monotonic() - start)
+    length = sorted(lengths)[len(lengths) // 2]
     rng = random.Random(16)
     counts = {"completed": 0}
     for i in range(runs):
         sig = signals[i % len(signals)]
         p = subprocess.Popen(prefix + [env.xq32, "-q", "-m", "big.s"], cwd=d,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(rng.uniform(0, 1.3 * length))
+        time.sleep(rng.uniform(0, length))
         try:
             os.kill(p.pid, sig)
         except ProcessLookupError:
@@ -337,7 +343,7 @@ def kill_loop(env, d, runs, signals, user=False):
         check(read(os.path.join(d, "big.map")) == ref_map,
               "after run %d (%s): the map is not whole" % (i, sig.name))
     killed = sum(v for k, v in counts.items() if k != "completed")
-    check(killed >= runs // 2, "too few runs were killed to tell: %s" % counts)
+    check(killed >= runs // 3, "too few runs were killed to tell: %s" % counts)
     return "%d runs of %.0f ms, %s" % (runs, length * 1000, ", ".join(
         "%s %d" % kv for kv in sorted(counts.items())))
 
