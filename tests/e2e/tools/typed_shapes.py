@@ -29,8 +29,6 @@ EXCLUDED = {
     ("PutLine", 1): "one call of 206 passes the text alone; the width it leaves "
                     "out has no default (the other 205 pass it)",
 }
-# Command maps are not compiled yet, so nothing can name one.
-NEEDS_COMMAND_MAP = {"lProcess", "ProcessInWindow"}
 
 # The catalogue as the generated reference lists it.
 catalogue = {}
@@ -124,7 +122,7 @@ def kind_type(kind):
 # Names of the prelude for the parameters that take a name.
 NAMED = {"procedure": "P", "register": "R", "key definition": "K", "menu": "M",
          "menu or integer variable": "M", "data definition": "D",
-         "help definition": "H", "editor variable": "Insert"}
+         "help definition": "H", "command map": "C", "editor variable": "Insert"}
 # What each kind of argument looks like: a variable, a literal, a computed value.
 WRITTEN = {
     ("I", "var-int"): "i", ("I", "int"): "1", ("I", "cmd"): "(i + 1)",
@@ -132,10 +130,6 @@ WRITTEN = {
     ("C", "chr1"): "'x'", ("C", "cmd"): "chr(i)",
 }
 DEFAULT = {"I": "1", "S": "'text'", "C": "'x'"}
-
-
-class CannotWrite(Exception):
-    pass
 
 
 def argument(name, count, pos):
@@ -153,8 +147,6 @@ def argument(name, count, pos):
     if majority == "E":
         return ""
     if majority == "O":
-        if kind == "command map":
-            raise CannotWrite("command maps are not compiled yet")
         return NAMED.get(kind, "i")
     written = Counter()
     for k, n in t["kinds"].get(pos, {}).items():
@@ -275,6 +267,8 @@ forward datadef D
 forward helpdef H
 forward keydef K
 forward menu M()
+cmdmap C
+end
 proc P()
     R.ax = 0
 end
@@ -309,17 +303,11 @@ for name in sorted(usage):
     if name not in catalogue:
         failures.append(f"{name}: not in the catalogue")
         continue
-    if name in NEEDS_COMMAND_MAP:
-        continue
     ext = ".si" if catalogue[name]["system"] else ".s"
     src = os.path.join(work, name.replace("+", "_") + ext)
     bodies, excluded = [], []
     for count in sorted(usage[name]["counts"]):
-        try:
-            forms = shapes(name, count)
-        except CannotWrite as e:
-            failures.append(f"{name}({count} arguments): {e}")
-            continue
+        forms = shapes(name, count)
         if (name, count) in EXCLUDED:
             excluded.extend(forms)
         else:
