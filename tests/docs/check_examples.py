@@ -7,8 +7,9 @@ Fenced blocks are checked by their info string (the words after the
 opening backticks); any other block is left alone.
 
 ```pmx [name=FILE] [body] [part] [opts=-X,-Y] [diag=NNNN,...]
-    PMX source. It is saved as FILE (default example.s) in the document's
-    working directory, which all its blocks share, and compiled there with
+    PMX source. It is saved as FILE (default example.s; it may name a
+    subdirectory) in the document's working directory, which all its
+    blocks share, and compiled there with
     `xq32 -q [opts] FILE`; the extension decides the mode as for any source
     (.si system mode, .ui a user interface).
     body        the block is the body of a procedure: it is compiled inside
@@ -126,7 +127,9 @@ class Checker:
         text = block.text
         if "body" in block.flags:
             text = "proc Main()\n" + text + "end\n"
-        with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+        path = os.path.join(work, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             f.write(text)
         if "part" in block.flags:
             return
