@@ -163,6 +163,22 @@ std::string workFileName(const std::string& prefix, unsigned attempt) {
 
 constexpr unsigned kWorkFileTries = 16;
 
+// `count` work file names in directory prefix, from one draw of random bits.
+std::vector<std::string> workFileNames(const std::string& prefix, unsigned count) {
+    std::vector<uint32_t> bits(count);
+    const ssize_t wanted = static_cast<ssize_t>(count * sizeof(uint32_t));
+    const bool drawn =
+        ::getrandom(bits.data(), static_cast<size_t>(wanted), GRND_NONBLOCK) == wanted;
+    std::vector<std::string> names;
+    for (unsigned attempt = 0; attempt < count; ++attempt) {
+        if (!drawn) bits[attempt] = static_cast<uint32_t>(randomBits(attempt));
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "xq%08x.tmp", static_cast<unsigned>(bits[attempt]));
+        names.push_back(prefix + tail);
+    }
+    return names;
+}
+
 // ---- Work files that signals remove ------------------------------------------
 //
 // The names of the named work files that exist at this moment. This table is
@@ -274,19 +290,20 @@ std::string procFdPath(int fd) {
 // two steps, and a process killed between them (SIGKILL cannot be blocked)
 // would leave the work name behind. So both run in a child that shares this
 // process's memory (vfork) and finishes them even when this process is
-// killed meanwhile. The child only makes system calls on strings prepared
-// before. Returns 0, or 1 when no name could be linked, 2 when the rename
+// killed meanwhile (the child tries the target's name once more, as it may
+// have gone meanwhile). The child only makes system calls on strings
+// prepared before. Returns 0, or 1 when no name could be linked, 2 when the rename
 // failed (workName then names the removed work file).
 int linkInPlace(int fd, const std::string& dir, const std::string& target, std::string& workName) {
     const std::string proc = procFdPath(fd);
-    std::vector<std::string> names;
-    for (unsigned attempt = 0; attempt < kWorkFileTries; ++attempt)
-        names.push_back(workFileName(dir, attempt));
+    const char* from = proc.c_str();
+    const char* to = target.c_str();
+    // A target that does not exist yet takes the name in one step.
+    if (::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW) == 0) return 0;
+    std::vector<std::string> names = workFileNames(dir, kWorkFileTries);
     std::vector<const char*> tries;
     for (const std::string& name : names)
         tries.push_back(name.c_str());
-    const char* from = proc.c_str();
-    const char* to = target.c_str();
     const char* const* first = tries.data();
     const size_t count = tries.size();
     workName = names.front();
