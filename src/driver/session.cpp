@@ -95,8 +95,7 @@ void topLevelLoop(Compiler& c) {
 // written when one is the source itself or another output; the file table
 // keeps them to refuse an include that is one of them.
 void registerOutputs(Compiler& c) {
-    std::vector<std::string>& outputs = c.files.outputs;
-    outputs.clear();
+    std::vector<std::string> outputs;
     if (!c.macroName.empty()) outputs.push_back(c.macroName);
     if (c.opt.cOutput && !c.headerName.empty()) outputs.push_back(c.headerName);
     if (c.opt.mapFile && !c.mapName.empty()) outputs.push_back(c.mapName);
@@ -107,6 +106,11 @@ void registerOutputs(Compiler& c) {
             if (platform::sameFile(outputs[i], outputs[j]))
                 reportPlain(c.diag,
                             format("Output '%s' would replace another output", {outputs[i]}), 344);
+    }
+    c.files.outputs.clear();
+    for (std::string& name : outputs) {
+        std::optional<platform::FileId> id = platform::fileIdOf(name);
+        c.files.outputs.push_back(FileTable::Output{std::move(name), id});
     }
 }
 

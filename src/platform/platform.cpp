@@ -504,7 +504,7 @@ int openFile(std::string_view name, OpenMode mode, bool* notRegular) {
         errno = EINVAL;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK has no effect on a regular file, so it can stay set.
     return fd;
 }
 
@@ -686,6 +686,25 @@ bool sameFile(std::string_view a, std::string_view b) {
     if (hasA && hasB) return stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
     if (hasA || hasB) return false;
     return pathA == pathB;
+}
+
+namespace {
+FileId idOf(const struct stat& st) {
+    return FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+} // namespace
+
+std::optional<FileId> fileIdOf(std::string_view name) {
+    struct stat st;
+    std::string path = resolveName(name);
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return idOf(st);
+}
+
+std::optional<FileId> fileIdOf(int handle) {
+    struct stat st;
+    if (::fstat(handle, &st) != 0) return std::nullopt;
+    return idOf(st);
 }
 
 bool isRegularFile(std::string_view name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,15 @@ void discardOutput(OutputFile& out);
 bool sameFile(std::string_view a, std::string_view b);
 // True when the name exists and is a regular file (symbolic links followed).
 bool isRegularFile(std::string_view name);
+// The file-system object a name (as openFile finds it) or an open file is.
+struct FileId {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+// Nothing when the name denotes no file.
+std::optional<FileId> fileIdOf(std::string_view name);
+std::optional<FileId> fileIdOf(int handle);
 
 // The name as it should be opened: the name itself (without a trailing
 // "no extension" dot, "\" taken as "/") when it exists exactly, otherwise the

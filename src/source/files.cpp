@@ -229,14 +229,18 @@ bool isInputOfRun(const FileTable& t, std::string_view name) {
 }
 
 int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path) {
-    if (at != nullptr)
-        for (const std::string& output : t.outputs)
-            if (platform::sameFile(path, output))
-                fatalAt(t.diag, *at, replacesInputMessage(output), 344);
     int savedMode = t.systemMode;
     int slot = at == nullptr ? openFile(t, platform::OpenMode::Read, path)
                              : openFileAt(t, *at, platform::OpenMode::Read, path);
     if (slot < 0) endRun(t.diag);
+    // An include that is one of the outputs (compared as opened, so that
+    // any name for the file counts).
+    if (at != nullptr && !t.outputs.empty()) {
+        const std::optional<platform::FileId> id =
+            platform::fileIdOf(t.slots[static_cast<size_t>(slot)].handle);
+        for (const FileTable::Output& output : t.outputs)
+            if (id && output.id == id) fatalAt(t.diag, *at, replacesInputMessage(output.name), 344);
+    }
     debugSourceOpened(t, path);
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     s.isSource = true;

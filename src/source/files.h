@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,7 +99,13 @@ struct FileTable {
     bool keepSystemMode = false; // option -i
     DebugFiles debug;
     // The outputs this run may write: no include file may be one of them.
-    std::vector<std::string> outputs;
+    // Their identities are taken once, before the compile pass, which
+    // replaces none of them.
+    struct Output {
+        std::string name;
+        std::optional<platform::FileId> id; // none while the file does not exist
+    };
+    std::vector<Output> outputs;
 };
 
 // True when `name` is a source, include or list file read in this run.
