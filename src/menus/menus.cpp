@@ -33,9 +33,9 @@
 #include "expr/preprocessor.h"
 #include "expr/string_constants.h"
 #include "keys/key_definitions.h"
-#include "source/key_names.h"
 #include "platform/case.h"
 #include "source/expect.h"
+#include "source/key_names.h"
 #include "source/keywords.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
@@ -81,24 +81,6 @@ constexpr FlagWord kFlagWords[] = {
 };
 
 // The options, with the kinds that allow each (the bits of MenuKind).
-enum OptionType : int {
-    OT_COMMAND,
-    OT_TITLE,
-    OT_NOESCAPE,
-    OT_NOKEYS,
-    OT_WIDTH,
-    OT_X,
-    OT_Y,
-    OT_HISTORY,
-    OT_HEIGHT,
-    OT_KEYDEF,
-    OT_CHECKBOXES,
-};
-struct MenuOption {
-    const char* name;
-    int kinds;
-    OptionType type;
-};
 constexpr MenuOption kOptions[] = {
     {"command", MK_MENU, OT_COMMAND},       {"title", MK_MENU | MK_HELP, OT_TITLE},
     {"noescape", MK_MENU, OT_NOESCAPE},     {"nokeys", MK_MENU, OT_NOKEYS},
@@ -132,12 +114,6 @@ struct MenuItem {
 
 constexpr unsigned char lowerCase(unsigned char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
-}
-
-const MenuOption* findOption(std::string_view name) {
-    for (const MenuOption& option : kOptions)
-        if (sameWord(name, option.name)) return &option;
-    return nullptr;
 }
 
 // Code compiled only for its value goes again, with the references in it.
@@ -481,6 +457,12 @@ void emitMenu(Compiler& c, MenuHeader& h, const std::string& name,
 
 } // namespace
 
+const MenuOption* findMenuOption(std::string_view name) {
+    for (const MenuOption& option : kOptions)
+        if (sameWord(name, option.name)) return &option;
+    return nullptr;
+}
+
 void compileMenuOptions(Compiler& c, MenuHeader& h) {
     for (;;) {
         const int kind = c.lex.token.kind;
@@ -490,7 +472,7 @@ void compileMenuOptions(Compiler& c, MenuHeader& h) {
         }
         if (kind != TK_IDENT && kind != TK_PROC && kind != TK_KEYDEF) break;
         const Token name = c.lex.token;
-        const MenuOption* option = findOption(name.text);
+        const MenuOption* option = findMenuOption(name.text);
         if (option == nullptr) {
             reportHere(c.diag, format("Unknown menu option '%s'", {name.text}), 207);
             skipOptionLine(c, name);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace xq32 {
 
@@ -16,6 +17,30 @@ enum MenuKind : int {
     MK_MENUBAR = 2,
     MK_HELP = 4, // help definitions
 };
+
+// The options of menus, menu bars and help definitions: one table, so that
+// an option of another kind is refused as not allowed there rather than as
+// unknown.
+enum OptionType : int {
+    OT_COMMAND,
+    OT_TITLE,
+    OT_NOESCAPE,
+    OT_NOKEYS,
+    OT_WIDTH,
+    OT_X,
+    OT_Y,
+    OT_HISTORY,
+    OT_HEIGHT,
+    OT_KEYDEF,
+    OT_CHECKBOXES,
+};
+struct MenuOption {
+    const char* name;
+    int kinds; // the MenuKind bits of the kinds that allow it
+    OptionType type;
+};
+// The option named `name` (without regard to case), or nullptr.
+const MenuOption* findMenuOption(std::string_view name);
 
 // Menu flags (the 16-bit word at offset 1 of the record).
 enum MenuFlag : uint16_t {

@@ -17,6 +17,7 @@
 #include "expr/expressions.h"
 #include "expr/preprocessor.h"
 #include "expr/string_constants.h"
+#include "menus/menus.h"
 #include "output/packed_text.h"
 #include "source/expect.h"
 #include "symtab/symbols.h"
@@ -26,36 +27,6 @@ namespace xq32 {
 namespace {
 
 constexpr int kHelpHeaderSize = 10;
-// The kinds that may use an option, as bits: menu, menu bar, help.
-constexpr int kMenuKind = 1;
-constexpr int kMenuBarKind = 2;
-constexpr int kHelpKind = 4;
-// Header flags set when x or y was not given.
-constexpr int kNoX = 0x40;
-constexpr int kNoY = 0x80;
-
-// The options of menus and help definitions. A help definition knows them
-// all by name, so that an option of menus only is refused as not allowed.
-enum class HelpOption : uint8_t { Other, Title, Width, X, Y, Height };
-struct OptionRow {
-    const char* name;
-    int kinds;
-    HelpOption option;
-};
-constexpr OptionRow kOptions[] = {
-    {"command", kMenuKind, HelpOption::Other},
-    {"title", kMenuKind | kHelpKind, HelpOption::Title},
-    {"noescape", kMenuKind, HelpOption::Other},
-    {"nokeys", kMenuKind, HelpOption::Other},
-    {"width", kMenuKind | kHelpKind, HelpOption::Width},
-    {"x", kMenuKind | kHelpKind, HelpOption::X},
-    {"y", kMenuKind | kHelpKind, HelpOption::Y},
-    {"history", kMenuKind | kMenuBarKind, HelpOption::Other},
-    {"height", kHelpKind, HelpOption::Height},
-    {"keydef", kMenuKind | kMenuBarKind, HelpOption::Other},
-    {"checkboxes", kMenuKind, HelpOption::Other},
-};
-static_assert(std::size(kOptions) == 11);
 
 // What the options of a help definition set.
 struct HelpHeader {
@@ -66,14 +37,6 @@ struct HelpHeader {
     int y = 0;
     std::string title;
 };
-
-// The row named by the current token, searched from the last row; nullptr
-// when there is none.
-const OptionRow* findOption(std::string_view name) {
-    for (size_t i = std::size(kOptions); i-- > 0;)
-        if (compareNames(name, kOptions[i].name) == 0) return &kOptions[i];
-    return nullptr;
-}
 
 // Cuts a text to what one length byte records.
 void cutToLengthByte(Compiler& c, std::string& text, const SourcePosition& at) {
@@ -94,35 +57,35 @@ void helpOptions(Compiler& c, HelpHeader& header) {
             continue;
         }
         if (kind != TK_IDENT && kind != TK_PROC && kind != TK_KEYDEF) break;
-        const OptionRow* row = findOption(c.lex.token.text);
+        const MenuOption* row = findMenuOption(c.lex.token.text);
         if (row == nullptr) {
             reportHere(c.diag, format("Unknown menu option '%s'", {c.lex.token.text}), 207);
             nextToken(c.lex);
             continue;
         }
         nextToken(c.lex);
-        if ((row->kinds & kHelpKind) == 0) {
+        if ((row->kinds & MK_HELP) == 0) {
             reportHere(c.diag, format("Unknown menu option '%s'", {row->name}), 207);
             nextToken(c.lex);
             continue;
         }
         expectPunctuation(c.lex, TK_ASSIGN);
-        switch (row->option) {
-        case HelpOption::Title: {
+        switch (row->type) {
+        case OT_TITLE: {
             const SourcePosition at = c.lex.here();
             constantStringInto(c, header.title);
             cutToLengthByte(c, header.title, at);
             break;
         }
-        case HelpOption::Width: header.width = compileConstant(c) & 0xFF; break;
-        case HelpOption::Height: header.height = compileConstant(c) & 0xFF; break;
-        case HelpOption::X: header.x = compileConstant(c) & 0xFFFF; break;
-        case HelpOption::Y: header.y = compileConstant(c) & 0xFFFF; break;
-        case HelpOption::Other: break;
+        case OT_WIDTH: header.width = compileConstant(c) & 0xFF; break;
+        case OT_HEIGHT: header.height = compileConstant(c) & 0xFF; break;
+        case OT_X: header.x = compileConstant(c) & 0xFFFF; break;
+        case OT_Y: header.y = compileConstant(c) & 0xFFFF; break;
+        default: break;
         }
     }
-    if (header.x == 0) header.flags |= kNoX;
-    if (header.y == 0) header.flags |= kNoY;
+    if (header.x == 0) header.flags |= MF_NO_X;
+    if (header.y == 0) header.flags |= MF_NO_Y;
 }
 
 // The text lines up to `end`: each a constant string expression, whose code
