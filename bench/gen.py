@@ -45,22 +45,30 @@ def proc_name(i):
     return f"{VERBS[(i * 7) % len(VERBS)]}{NOUNS[(i * 5) % len(NOUNS)]}{i}"
 
 
+class TwoTexts:
+    """The lines of one program in both languages, indented by level."""
+
+    def __init__(self):
+        self.s, self.l = [], []
+
+    def both(self, level, text, lua_text=None):
+        """A line of both languages; the Lua text when it differs."""
+        self.s.append("    " * level + text)
+        self.l.append("    " * level + (text if lua_text is None else lua_text))
+
+    def pmx(self, level, text):
+        self.s.append("    " * level + text)
+
+    def lua(self, level, text):
+        self.l.append("    " * level + text)
+
+
 def procedure(i, prev):
     """The text of procedure i in both languages."""
     name = proc_name(i)
     k = i % 13
-    s, l = [], []
-
-    def both(level, text, lua_text=None):
-        """A line of both languages; the Lua text when it differs."""
-        s.append("    " * level + text)
-        l.append("    " * level + (text if lua_text is None else lua_text))
-
-    def pmx(level, text):
-        s.append("    " * level + text)
-
-    def lua(level, text):
-        l.append("    " * level + text)
+    t = TwoTexts()
+    s, l, both, pmx, lua = t.s, t.l, t.both, t.pmx, t.lua
 
     both(0, f"// procedure {i}: every statement kind", f"-- procedure {i}: every statement kind")
     both(0, f"integer proc {name}(integer a, integer b, string text)",
@@ -139,17 +147,8 @@ def small_procedure(i, prev):
     string builder), all `integer proc Name(integer a, string s)`."""
     name = f"{VERBS[(i * 5) % len(VERBS)]}{NOUNS[(i * 3) % len(NOUNS)]}{i}"
     k = i % 7
-    s, l = [], []
-
-    def both(level, text, lua_text=None):
-        s.append("    " * level + text)
-        l.append("    " * level + (text if lua_text is None else lua_text))
-
-    def pmx(level, text):
-        s.append("    " * level + text)
-
-    def lua(level, text):
-        l.append("    " * level + text)
+    t = TwoTexts()
+    s, l, both, pmx, lua = t.s, t.l, t.both, t.pmx, t.lua
 
     call = f"{prev}(n, w)" if prev else "n"
     kind = i % 4

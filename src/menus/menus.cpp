@@ -44,8 +44,7 @@ namespace xq32 {
 
 namespace {
 
-// The record's first byte (the opcode that runs a menu with an argument).
-constexpr int kMenuMark = 0xF7;
+static_assert(kMenuMark == OP_MENUSTR);
 constexpr int kHeaderSize = 10;
 // Texts, titles and information texts have a one-byte length.
 constexpr size_t kTextLimit = 255;

@@ -42,6 +42,9 @@ struct MenuOption {
 // The option named `name` (without regard to case), or nullptr.
 const MenuOption* findMenuOption(std::string_view name);
 
+// The record's first byte (the opcode that runs a menu with an argument).
+inline constexpr uint8_t kMenuMark = 0xF7;
+
 // Menu flags (the 16-bit word at offset 1 of the record).
 enum MenuFlag : uint16_t {
     MF_HISTORY = 0x01,
@@ -54,6 +57,9 @@ enum MenuFlag : uint16_t {
     MF_KEYS = 0x100, // key names are shown for the item commands
     MF_CHECKBOXES = 0x200,
 };
+inline constexpr uint16_t kKnownMenuFlags = MF_HISTORY | MF_HISTORY_CODE | MF_INFO | MF_ESCAPE |
+                                            MF_SECOND_KEYS | MF_NO_X | MF_NO_Y | MF_KEYS |
+                                            MF_CHECKBOXES;
 
 // The header fields of a compiled menu (a help definition has the same
 // header) and what the other options leave for the declaration.

@@ -6,19 +6,14 @@
 #include <cstdio>
 
 #include "builtins/catalogue.h"
+#include "menus/menus.h"
+#include "output/key_area.h"
 #include "source/key_names.h"
 
 namespace xq32 {
 
 namespace {
 
-constexpr uint32_t kSecondKeys = 0x80000000;
-constexpr uint32_t kNamedTable = 0x8000;
-constexpr uint8_t kMenuMark = 0xF7;
-constexpr uint16_t kKnownMenuFlags = 0x3FB;
-constexpr uint16_t kMenuBar = 0x20;
-constexpr uint16_t kMenuKeys = 0x100;
-constexpr uint16_t kHistoryCode = 0x02;
 constexpr size_t kMaxMenuName = 64;
 
 std::string printed(const char* form, uint32_t value) {
@@ -49,7 +44,7 @@ std::string valueText(uint32_t value) {
         const char* name = commandName(static_cast<int>(value));
         return printed("command 0x%02X", value) + (name ? std::string(" ") + name : "");
     }
-    if (value >= 256 && value < kSecondKeys) return "code " + position5(value - 256);
+    if (value >= 256 && value < kSecondKeysValue) return "code " + position5(value - 256);
     return printed("value 0x%08X", value);
 }
 
@@ -128,12 +123,12 @@ class KeyAreaReader {
         for (size_t i = 0; i < keys; ++i) {
             const uint16_t key = word(area_, arrays + 2 * i);
             const uint32_t value = dword(area_, arrays + 2 * keys + 4 * i);
-            if ((value & kSecondKeys) == 0) {
+            if ((value & kSecondKeysValue) == 0) {
                 lines_.push_back(indent + keyText(key) + ": " + valueText(value));
                 continue;
             }
             if (!first) return fail(error, "a second key with second keys");
-            const size_t distance = value & ~kSecondKeys;
+            const size_t distance = value & ~kSecondKeysValue;
             const size_t second = firstList + distance;
             if (!inside(second, 3))
                 return fail(error, "second keys at " + position5(second) + " outside the table");
@@ -244,8 +239,8 @@ class MenuReader {
         const uint16_t flags = word(code_, at + 1);
         const size_t count = code_[at + 3];
         if ((flags & ~kKnownMenuFlags) != 0 || count == 0) return std::nullopt;
-        const bool bar = (flags & kMenuBar) != 0;
-        if (bar && (flags & kMenuKeys) != 0) return std::nullopt;
+        const bool bar = (flags & MF_SECOND_KEYS) != 0;
+        if (bar && (flags & MF_KEYS) != 0) return std::nullopt;
         size_t p = at + 10;
         const size_t nameLength = code_[p];
         if (nameLength == 0 || nameLength > kMaxMenuName || !has(p + 1, nameLength))
@@ -263,14 +258,14 @@ class MenuReader {
         MenuListing out;
         out.lines.push_back(menuFlagText(flags));
         if (!title.empty()) out.lines.push_back("title " + quotedText(title));
-        if ((flags & kHistoryCode) != 0) {
+        if ((flags & MF_HISTORY_CODE) != 0) {
             if (!position(p, out, "history code")) return std::nullopt;
             p += 2;
         }
         for (size_t i = 0; i < count; ++i) {
             std::string line = "item " + std::to_string(i + 1);
             if (!item(p, line, code_[hotKeys + i], bar ? code_[hotKeys + count + i] : 0, bar,
-                      (flags & kMenuKeys) != 0, out))
+                      (flags & MF_KEYS) != 0, out))
                 return std::nullopt;
             out.lines.push_back(line);
         }

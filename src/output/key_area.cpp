@@ -21,17 +21,15 @@
 #include "codegen/listing.h"
 #include "diag/diagnostics.h"
 #include "expr/compiler.h"
-#include "source/key_names.h"
 #include "output/byte_writer.h"
 #include "platform/case.h"
+#include "source/key_names.h"
 #include "symtab/symbols.h"
 
 namespace xq32 {
 
 namespace {
 
-constexpr uint32_t kSecondKeysValue = 0x80000000;
-constexpr uint32_t kNamedTable = 0x8000;
 constexpr size_t kTableHead = 4;
 constexpr size_t kEmptyList = 4;
 
