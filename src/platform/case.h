@@ -1,6 +1,7 @@
 // Case mapping of the "C" locale, byte by byte: only a-z and A-Z have case.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace xq32 {
@@ -12,6 +13,14 @@ constexpr unsigned char upperCase(unsigned char ch) {
 constexpr unsigned char lowerCase(unsigned char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
 }
+
+// upperCase as a table, for the loops that map every character of a name.
+inline constexpr std::array<unsigned char, 256> kUpperCase = [] {
+    std::array<unsigned char, 256> t{};
+    for (size_t ch = 0; ch < t.size(); ++ch)
+        t[ch] = upperCase(static_cast<unsigned char>(ch));
+    return t;
+}();
 
 // True when two words are equal without regard to case.
 constexpr bool sameWord(std::string_view a, std::string_view b) {

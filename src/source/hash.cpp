@@ -1,7 +1,6 @@
 #include "source/hash.h"
 
-#include <array>
-
+#include "platform/case.h"
 #include "source/keywords.h"
 #include "source/number.h"
 
@@ -12,24 +11,12 @@ namespace {
 // A new table starts with this many buckets, and never shrinks below it.
 constexpr uint32_t kMinBuckets = 32;
 
-// Case mapping of the "C" locale: a-z become A-Z, every other byte stays.
-constexpr unsigned char upper(unsigned char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
-constexpr std::array<unsigned char, 256> makeUpperTable() {
-    std::array<unsigned char, 256> t{};
-    for (size_t c = 0; c < t.size(); ++c)
-        t[c] = upper(static_cast<unsigned char>(c));
-    return t;
-}
-constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
-
 bool sameText(std::string_view a, std::string_view b, bool caseInsensitive) {
     if (a.size() != b.size()) return false;
     if (!caseInsensitive) return a == b;
     for (size_t i = 0; i < a.size(); ++i)
-        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
+        if (kUpperCase[static_cast<unsigned char>(a[i])] !=
+            kUpperCase[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
@@ -44,7 +31,7 @@ uint32_t hashText(std::string_view text, bool caseInsensitive) {
     uint32_t h = 5381;
     if (caseInsensitive) {
         for (char c : text)
-            h = h * 33 + kUpper[static_cast<unsigned char>(c)];
+            h = h * 33 + kUpperCase[static_cast<unsigned char>(c)];
     } else {
         for (char c : text)
             h = h * 33 + static_cast<unsigned char>(c);

@@ -166,14 +166,6 @@ void setSingle(Token& t, int ch, int kind) {
     t.kind = kind;
 }
 
-constexpr std::array<uint8_t, 256> makeUpperTable() {
-    std::array<uint8_t, 256> t{};
-    for (size_t ch = 0; ch < t.size(); ++ch)
-        t[ch] = upperCase(static_cast<unsigned char>(ch));
-    return t;
-}
-constexpr std::array<uint8_t, 256> kUpper = makeUpperTable();
-
 // Letters, digits and "_" into the token text; characters beyond `keep`
 // are read and dropped. Returns the hash of the text kept (hashText without
 // regard to case), for the keyword lookup.
@@ -188,7 +180,7 @@ constexpr std::array<uint8_t, 256> kUpper = makeUpperTable();
         const int stop = f.count;
         int end = start;
         while (end < stop && kWordCharacter[buffer[end]]) {
-            hash = hash * 33 + kUpper[buffer[end]];
+            hash = hash * 33 + kUpperCase[buffer[end]];
             ++end;
         }
         const size_t length = static_cast<size_t>(end - start);
@@ -209,7 +201,7 @@ constexpr std::array<uint8_t, 256> kUpper = makeUpperTable();
             size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
             t.text.append(reinterpret_cast<const char*>(chars), n);
             for (size_t i = 0; i < n; ++i)
-                hash = hash * 33 + kUpper[chars[i]];
+                hash = hash * 33 + kUpperCase[chars[i]];
         });
     return hash;
 }

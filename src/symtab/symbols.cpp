@@ -10,14 +10,6 @@ namespace xq32 {
 
 namespace {
 
-// Case mapping of the single-byte "C" code page.
-constexpr unsigned char upper(unsigned char ch) {
-    return ch >= 'a' && ch <= 'z' ? static_cast<unsigned char>(ch - 'a' + 'A') : ch;
-}
-constexpr unsigned char lower(unsigned char ch) {
-    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
-}
-
 unsigned char firstByte(std::string_view name) {
     return name.empty() ? 0 : static_cast<unsigned char>(name.front());
 }
@@ -28,7 +20,7 @@ unsigned char firstByte(std::string_view name) {
 int compareWithNode(std::string_view name, const Symbol& node) {
     unsigned char a = firstByte(name);
     unsigned char b = firstByte(node.name);
-    if ((a | 0x20) != (b | 0x20)) return upper(a) < upper(b) ? -1 : 1;
+    if ((a | 0x20) != (b | 0x20)) return upperCase(a) < upperCase(b) ? -1 : 1;
     return compareNames(name, node.name);
 }
 
@@ -44,19 +36,12 @@ Symbol** findLink(SymbolTree& tree, std::string_view name) {
     return link;
 }
 
-constexpr std::array<unsigned char, 256> makeUpperTable() {
-    std::array<unsigned char, 256> t{};
-    for (size_t c = 0; c < t.size(); ++c)
-        t[c] = upper(static_cast<unsigned char>(c));
-    return t;
-}
-constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
-
 // Equal without regard to case (the name order's equality).
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
+        if (kUpperCase[static_cast<unsigned char>(a[i])] !=
+            kUpperCase[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
@@ -133,8 +118,8 @@ void requireIdentifierToken(SymbolTable& syms) {
 int compareNames(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        unsigned char x = upper(static_cast<unsigned char>(a[i]));
-        unsigned char y = upper(static_cast<unsigned char>(b[i]));
+        unsigned char x = upperCase(static_cast<unsigned char>(a[i]));
+        unsigned char y = upperCase(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;
@@ -146,7 +131,7 @@ int compareNames(std::string_view a, std::string_view b) {
 int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool systemMode) {
     unsigned char first = firstByte(name);
     if (first == '_') return -1;
-    unsigned char letter = lower(first);
+    unsigned char letter = lowerCase(first);
     if (letter < 'a' || letter > 'z' || index.slots.empty()) return -1;
     const uint32_t hash = catalogueHash(name);
     const size_t mask = index.slots.size() - 1;
@@ -157,7 +142,7 @@ int searchCatalogue(const CatalogueIndex& index, std::string_view name, bool sys
         if (index.hashes[position] != hash) continue;
         const char* copy = index.lowerNames[position].data();
         size_t i = 0;
-        while (i < name.size() && copy[i] != 0 && copy[i] == static_cast<char>(lower(name[i])))
+        while (i < name.size() && copy[i] != 0 && copy[i] == static_cast<char>(lowerCase(name[i])))
             ++i;
         if (i == name.size() && copy[i] == 0)
             return index.systemOnly[position] && !systemMode ? -1 : static_cast<int>(position);
