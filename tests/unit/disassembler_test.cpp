@@ -15,6 +15,7 @@
 #include "output/macro_file.h"
 #include "output/packed_text.h"
 #include "output/unpack.h"
+#include "test_support.h"
 
 namespace xq32 {
 namespace {
@@ -84,15 +85,7 @@ struct Sample {
         initialiseSession(c);
         c.dollar.first = "hello";
         c.dollar.later = {"second", "third \"quoted\""};
-        // One global table: F1 runs code 0, Ctrl K Ctrl B the command 0x15.
-        c.ui.keyArea = {
-            0x01, 0x00,                                     // one table
-            0x1F, 0x00, 0x00, 0x00,                         // 31 bytes, global
-            0x00, 0x02, 0x00, 0x70, 0x10, 0x6B, 0x02,       // two keys
-            0x00, 0x01, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x80, // code 0, second keys +15
-            0x03, 0x02, 'K',  0x00, 0x01, 0x00, 0x62, 0x02, // "\x02K", one key
-            0x15, 0x00, 0x00, 0x00,
-        };
+        c.ui.keyArea = test::kSampleKeyArea;
         c.ui.configCompiled = config;
         c.code.bytes = {
             0xA6, 0x0E,                        // LDLITBYTE 14
