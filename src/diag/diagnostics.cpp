@@ -92,13 +92,34 @@ void showFile(Diagnostics& d, int file) {
     d.lastFileShown = file;
 }
 
+namespace {
+
+void reportSpan(Diagnostics& d, std::string_view message, const SourceSpan& at, int number);
+
+} // namespace
+
 void report(Diagnostics& d, std::string_view message, int column, int line, int file, int number) {
+    SourceSpan at;
+    at.file = file;
+    at.line = line;
+    at.column = column;
+    reportSpan(d, message, at, number);
+}
+
+namespace {
+
+void reportSpan(Diagnostics& d, std::string_view message, const SourceSpan& at, int number) {
+    const int column = at.column, line = at.line, file = at.file;
     if (number < 200) {
         int row = warningRow(number);
         if (row < 0) {
             internalError(d, "Warning index out of range");
         }
-        if (!d.switches[static_cast<size_t>(row)]) return;
+        if (!d.switches[static_cast<size_t>(row)]) {
+            d.pendingNotes.clear();
+            d.lastShown = false;
+            return;
+        }
     }
     // Command-line definitions have no file (-1): no "File:" line for them.
     if (file != d.lastFileShown && file >= 0) showFile(d, file);
@@ -114,10 +135,17 @@ void report(Diagnostics& d, std::string_view message, int column, int line, int 
     d.console.writeText(position);
     d.console.writeText(message);
     d.console.endLine();
+    if (d.records != nullptr)
+        d.records->push_back(DiagnosticRecord{number, severity, std::string(message), at,
+                                              std::move(d.pendingNotes)});
+    d.pendingNotes.clear();
+    d.lastShown = true;
 
     int effective = number;
     if (d.reported >= 256) {
         d.console.writeLine("Too many warnings/errors");
+        if (d.records != nullptr)
+            d.records->push_back(DiagnosticRecord{324, 2, "Too many warnings/errors", {}, {}});
         effective = 324;
         // The run ends unfinished, whatever the diagnostics were: that is a
         // failure, and an older macro file must not look like its result.
@@ -130,12 +158,28 @@ void report(Diagnostics& d, std::string_view message, int column, int line, int 
     ++d.reported;
 }
 
+} // namespace
+
 void reportAt(Diagnostics& d, const SourcePosition& at, std::string_view message, int number) {
     report(d, message, at.column, at.line, at.file, number);
 }
 
+void reportAt(Diagnostics& d, const SourceSpan& at, std::string_view message, int number) {
+    reportSpan(d, message, at, number);
+}
+
 void reportHere(Diagnostics& d, std::string_view message, int number) {
-    reportAt(d, d.position(), message, number);
+    reportSpan(d, message, d.span(), number);
+}
+
+void addNote(Diagnostics& d, std::string_view text, const SourcePosition& at) {
+    if (d.records == nullptr || d.records->empty() || !d.lastShown) return;
+    d.records->back().notes.push_back(DiagnosticNote{std::string(text), at});
+}
+
+void noteForNext(Diagnostics& d, std::string_view text, const SourcePosition& at) {
+    if (d.records == nullptr) return;
+    d.pendingNotes.push_back(DiagnosticNote{std::string(text), at});
 }
 
 void reportPlain(Diagnostics& d, std::string_view message, int number) {

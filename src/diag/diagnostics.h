@@ -21,6 +21,29 @@ struct SourcePosition {
     int column = 0;
 };
 
+// A position with the column just after the last character of what stands
+// there (a token), on the same line; 0 when the extent is not known.
+struct SourceSpan : SourcePosition {
+    int endColumn = 0;
+};
+
+// One diagnostic as data, for programs that show diagnostics themselves
+// (an editor's language server, other output formats): what the console
+// line says, the extent of the token it was reported at where known, and
+// notes that help the reader, each optionally at a place of its own.
+struct DiagnosticNote {
+    std::string text;
+    SourcePosition at; // line 0: no place of its own
+};
+
+struct DiagnosticRecord {
+    int number = 0;
+    int severity = 0; // 0 note, 1 warning, 2 error, as the console labels it
+    std::string message;
+    SourceSpan at; // file -1: from the command line; line 0: no position
+    std::vector<DiagnosticNote> notes;
+};
+
 // The console: everything the compiler prints goes through here, so that
 // the banner comes first and an open line is ended before the next one.
 class Console {
@@ -87,10 +110,16 @@ struct Diagnostics {
     // The position of the current token (reports "here" use it) and the
     // source paths by file number (for the "File:" lines). Both belong to
     // the source reader, which points these at its own records.
-    const SourcePosition* here = nullptr;
+    const SourceSpan* here = nullptr;
     const std::vector<std::string>* fileNames = nullptr;
+    // When set, every diagnostic shown is also appended here as data, with
+    // the notes given for it.
+    std::vector<DiagnosticRecord>* records = nullptr;
+    std::vector<DiagnosticNote> pendingNotes; // for the next diagnostic
+    bool lastShown = false;                   // the last diagnostic reported was shown
 
-    SourcePosition position() const { return here ? *here : SourcePosition{}; }
+    SourcePosition position() const { return here ? SourcePosition(*here) : SourcePosition{}; }
+    SourceSpan span() const { return here ? *here : SourceSpan{}; }
     // The path of source file `number`, or "" for a number never opened.
     std::string_view fileName(int number) const;
 };
@@ -98,6 +127,7 @@ struct Diagnostics {
 // The general form: `file` is a source file number.
 void report(Diagnostics& d, std::string_view message, int column, int line, int file, int number);
 void reportAt(Diagnostics& d, const SourcePosition& at, std::string_view message, int number);
+void reportAt(Diagnostics& d, const SourceSpan& at, std::string_view message, int number);
 // At the position of the current token.
 void reportHere(Diagnostics& d, std::string_view message, int number);
 // Without a position (line 0, column 0, the last file shown).
@@ -112,6 +142,13 @@ void reportPlain(Diagnostics& d, std::string_view message, int number);
 // Ends the run after the failure was reported already (by a diagnostic of
 // its own number, such as an open error that the caller cannot go on from).
 [[noreturn]] void endRun(Diagnostics& d);
+// Notes for a reader of diagnostics as data (nothing on the console, and
+// nothing at all unless diagnostics are kept as data): addNote adds one to
+// the diagnostic reported last, if it was shown (a switched-off warning
+// takes none); noteForNext to the next one reported, which is how a fatal
+// diagnostic, whose report does not return, gets its notes.
+void addNote(Diagnostics& d, std::string_view text, const SourcePosition& at = {});
+void noteForNext(Diagnostics& d, std::string_view text, const SourcePosition& at = {});
 // "File: " and the file's name, leaving the line open.
 void showFile(Diagnostics& d, int file);
 

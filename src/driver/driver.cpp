@@ -69,8 +69,6 @@ void defineOption(Compiler& c, std::string_view text) {
     if (!name.empty()) defineCommandLineSymbol(c.syms, name, value);
 }
 
-enum class Outcome { Prompt, Compile, Batch, Syntax };
-
 // Options begin with "-" or "/". Since "/" also begins an absolute path here,
 // an argument with a second "/", or one that names an existing file or
 // directory, is a name and not an option.
@@ -81,6 +79,8 @@ bool isOption(const std::string& a) {
     if (a.find('/', 1) != std::string::npos) return false;
     return !platform::isDirectory(a) && !platform::isOrdinaryFile(a);
 }
+
+} // namespace
 
 Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
     if (args.empty()) return Outcome::Prompt;
@@ -152,6 +152,8 @@ Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args) {
         return Outcome::Batch;
     return Outcome::Compile;
 }
+
+namespace {
 
 // The longest line read at a prompt; anything longer is refused unread.
 constexpr size_t kMaxAnswer = 1024;

@@ -13,6 +13,11 @@ struct Compiler;
 // 1 warnings, 2 errors.
 int runCompiler(Compiler& c, const std::string& programPath, const std::vector<std::string>& args);
 
+// What the command line asks for. Options come first (entering -d
+// definitions as they are met), then the source and the macro name.
+enum class Outcome { Prompt, Compile, Batch, Syntax };
+Outcome parseCommandLine(Compiler& c, const std::vector<std::string>& args);
+
 // Closes every file (deleting partial outputs) and removes a stale macro
 // file after errors. Runs at most once.
 void shutdown(Compiler& c);

@@ -123,6 +123,11 @@ void postPass(Compiler& c) {
     checkScope(c.syms, true);
     resolveAddresses(c.code);
     appendMenuKeyNames(c);
+    if (c.inMemory) {
+        if (c.diag.errors == 0 && c.image != nullptr)
+            *c.image = macroFileBytes(buildImage(c, std::move(publicTable)));
+        return;
+    }
     // C output, like the macro file, only from a compilation without errors.
     if (c.opt.cOutput && c.diag.errors == 0) {
         const CompiledImage image = buildImage(c, publicTable);
@@ -186,8 +191,10 @@ void compileSession(Compiler& c) {
     requireNameFits(c.diag, c.macroName);
     requireNameFits(c.diag, c.headerName);
     if (c.opt.mapFile) requireNameFits(c.diag, c.mapName);
-    registerOutputs(c);
-    if (c.opt.mapFile) c.mapSlot = createMapFile(c.files, c.mapName);
+    if (!c.inMemory) {
+        registerOutputs(c);
+        if (c.opt.mapFile) c.mapSlot = createMapFile(c.files, c.mapName);
+    }
 
     topLevelLoop(c);
     if (c.conditionalDepth != 0) fatalHere(c.diag, "Unmatched #if/#endif directives", 323);

@@ -117,6 +117,12 @@ struct Compiler {
     int conditionalDepth = 0;     // open conditional sections, across include files
     int mapSlot = -1;             // the open map file, or -1
 
+    // A compilation of a document in memory (driver/document.h): no file
+    // is created, and the bytes of the macro file of a clean compilation go
+    // to `image` (when set) instead.
+    bool inMemory = false;
+    std::vector<uint8_t>* image = nullptr;
+
     Diagnostics diag;
     FileTable files{diag};
     Lexer lex{diag, files};

@@ -387,19 +387,24 @@ std::string toSlashes(std::string_view name) {
     return out;
 }
 
+std::string currentDirectory() {
+    std::vector<char> buf(256);
+    while (true) {
+        if (::getcwd(buf.data(), buf.size())) return buf.data();
+        if (errno != ERANGE) return {};
+        buf.resize(buf.size() * 2);
+    }
+}
+
+bool changeDirectory(std::string_view path) {
+    const std::string p(path);
+    return !p.empty() && p.find('\0') == std::string::npos && ::chdir(p.c_str()) == 0;
+}
+
 std::string fullPath(std::string_view name) {
     std::string path = toSlashes(name);
     if (path.empty() || path[0] != '/') {
-        std::string cwd;
-        std::vector<char> buf(256);
-        while (true) {
-            if (::getcwd(buf.data(), buf.size())) {
-                cwd = buf.data();
-                break;
-            }
-            if (errno != ERANGE) break;
-            buf.resize(buf.size() * 2);
-        }
+        const std::string cwd = currentDirectory();
         // Without a current directory the name is only normalised.
         if (!cwd.empty()) path = path.empty() ? cwd : cwd + "/" + path;
     }

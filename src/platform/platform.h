@@ -39,6 +39,10 @@ std::string toSlashes(std::string_view name);
 // separators folded, "\" taken as "/"); symbolic links are not resolved.
 // A name ending in "." keeps that final "." (it means "no extension").
 std::string fullPath(std::string_view name);
+// The current directory ("" when it cannot be told), and a change of it
+// (false when refused).
+std::string currentDirectory();
+bool changeDirectory(std::string_view path);
 // The name without a final "." that marks "no extension" ("README." -> "README");
 // "." and ".." themselves and names ending in "/." or "/.." are left alone.
 std::string withoutNoExtensionDot(std::string_view name);

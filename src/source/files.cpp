@@ -90,6 +90,15 @@ bool closeFile(FileTable& t, int slot) {
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     if (!s.open) return true;
     s.open = false;
+    if (s.inMemory) {
+        s.inMemory = false;
+        s.buffer.reset();
+        if (slot == t.depth) {
+            while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open)
+                --t.depth;
+        }
+        return true;
+    }
     platform::OutputFile out{s.handle, s.workName};
     bool ok = s.output || platform::closeFile(s.handle);
     s.handle = -1;
@@ -228,14 +237,37 @@ bool isInputOfRun(const FileTable& t, std::string_view name) {
                        [&](const std::string& input) { return platform::sameFile(input, name); });
 }
 
+namespace {
+
+// A source whose text is given: a slot with the whole text in its buffer.
+int openMemorySource(FileTable& t, const SourcePosition* at, std::string_view path,
+                     const std::string& text) {
+    if (t.depth >= kFileSlots - 1)
+        fatalAt(t.diag, at ? *at : t.diag.position(), "Too many files open", 317);
+    const int slot = t.depth + 1;
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
+    clearSlot(s);
+    s.name = shownName(path);
+    s.open = true;
+    s.inMemory = true;
+    s.buffer = std::make_unique<uint8_t[]>(text.size() + 1);
+    std::copy(text.begin(), text.end(), s.buffer.get());
+    t.depth = slot;
+    return slot;
+}
+
+} // namespace
+
 int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path) {
     int savedMode = t.systemMode;
-    int slot = at == nullptr ? openFile(t, platform::OpenMode::Read, path)
-                             : openFileAt(t, *at, platform::OpenMode::Read, path);
+    const std::string* text = t.documents ? t.documents(path) : nullptr;
+    int slot = text != nullptr ? openMemorySource(t, at, path, *text)
+               : at == nullptr ? openFile(t, platform::OpenMode::Read, path)
+                               : openFileAt(t, *at, platform::OpenMode::Read, path);
     if (slot < 0) endRun(t.diag);
     // An include that is one of the outputs (compared as opened, so that
     // any name for the file counts).
-    if (at != nullptr && !t.outputs.empty()) {
+    if (at != nullptr && !t.outputs.empty() && text == nullptr) {
         const std::optional<platform::FileId> id =
             platform::fileIdOf(t.slots[static_cast<size_t>(slot)].handle);
         for (const FileTable::Output& output : t.outputs)
@@ -247,9 +279,14 @@ int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path
     s.savedSystemMode = savedMode;
     ++t.sourceDepth;
     t.names.push_back(shownName(path));
-    s.buffer = std::make_unique<uint8_t[]>(kSourceBufferSize);
+    if (text != nullptr) {
+        s.count = static_cast<int>(text->size());
+        s.endReached = true;
+    } else {
+        s.buffer = std::make_unique<uint8_t[]>(kSourceBufferSize);
+        s.count = 0;
+    }
     s.position = 0;
-    s.count = 0;
     s.current = 0;
     s.endOfFile = false;
     s.fileNumber = t.fileCounter++;

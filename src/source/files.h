@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,13 @@ struct FileSlot {
     // delete-on-close mark, and is removed when closed with it.
     bool output = false;
     std::string workName;
+    bool inMemory = false; // a source read from memory: no file behind it
 };
+
+// Sources read from memory instead of the disk (the documents an editor has
+// open): given the path of a source as it is about to be opened, its text,
+// or nullptr to read the file.
+using SourceProvider = std::function<const std::string*(std::string_view path)>;
 
 // What the debugger information (option -v) records of the sources: one
 // record per source file opened, and the debug file number (1, 2, ...) of
@@ -106,6 +113,7 @@ struct FileTable {
         std::optional<platform::FileId> id; // none while the file does not exist
     };
     std::vector<Output> outputs;
+    SourceProvider documents; // none: every source is read from the disk
 };
 
 // True when `name` is a source, include or list file read in this run.

@@ -76,6 +76,15 @@ static_assert(std::size(kClassKind) == kCharClassCount && std::size(kClassChar) 
 inline int cur(Lexer& lx) {
     return lx.files.current->current;
 }
+
+// The token ends where the current character stands, when that is still on
+// the token's line of the token's file (an include file can end right after
+// a token).
+inline void markTokenEnd(Lexer& lx) {
+    const FileSlot& f = *lx.files.current;
+    Token& t = lx.token;
+    t.endColumn = f.fileNumber == t.file && f.line == t.line ? f.column : 0;
+}
 inline int advance(Lexer& lx) {
     return nextCharacter(lx.files);
 }
@@ -320,6 +329,7 @@ namespace {
         t.kind = TK_NUMBER;
         t.value = 1;
         t.length = 0;
+        t.endColumn = 0;
         lx.pending = 1;
     }
     lx.files.current->atLineStart = false;
@@ -455,6 +465,7 @@ int nextToken(Lexer& lx) {
         break;
     }
     lx.files.current->atLineStart = false;
+    markTokenEnd(lx);
     return t.kind;
 }
 
@@ -488,6 +499,7 @@ void readKeyName(Lexer& lx) {
     t.length = static_cast<int>(t.text.size());
     t.kind = TK_KEY;
     advance(lx);
+    markTokenEnd(lx);
 }
 
 void readRestOfLine(Lexer& lx) {

@@ -71,7 +71,7 @@ struct Lexer {
     bool reportLexicalErrors = true;
 
     // The current token's position, kept for a report made later.
-    SourcePosition here() const { return token; }
+    SourceSpan here() const { return token; }
 };
 
 // Makes the next token current and returns its kind.

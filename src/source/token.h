@@ -117,7 +117,7 @@ inline constexpr int kMaxNumberText = 33;  // characters kept of a number
 
 // The current token. Its position (file, line and column of its first
 // character) is the one every report "here" uses.
-struct Token : SourcePosition {
+struct Token : SourceSpan {
     std::string text; // up to kMaxTokenText characters
     int length = 0;   // characters in text (0 for numbers)
     int kind = TK_EOF;
