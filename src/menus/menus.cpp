@@ -137,7 +137,7 @@ bool constantText(Compiler& c, std::string& out) {
     return op.constant;
 }
 
-// The rest of the line of an option that was refused: its value would
+// The rest of the line of an option not in the table: its value would
 // otherwise be read as the next option or item.
 void skipOptionLine(Compiler& c, const SourcePosition& name) {
     for (const Token& t = c.lex.token;
@@ -481,9 +481,13 @@ void compileMenuOptions(Compiler& c, MenuHeader& h) {
             continue;
         }
         nextToken(c.lex);
+        // An option of another kind is reported at the token after its name
+        // (the "=" of its value, as a rule), which is passed over; the loop
+        // then goes on from the token after that, so that in a menu bar
+        // `title = 'File', Sub()` leaves 'File' as the first item.
         if ((option->kinds & h.kind) == 0) {
             reportHere(c.diag, format("Unknown menu option '%s'", {option->name}), 207);
-            skipOptionLine(c, name);
+            nextToken(c.lex);
             continue;
         }
         compileOption(c, h, option->type);
