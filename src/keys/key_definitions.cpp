@@ -159,6 +159,9 @@ void keyAssignment(Compiler& c) {
     block.returnAtEnd();
     checkScope(c.syms, false); // the labels of the body
     const int size = block.finish();
+    // The map's Proc total counts every body as compiled, RET included, even
+    // one that is dropped again below.
+    addMapTotal(c.map, MapKind::Proc, size);
 
     // A key that could not be read, or with nothing to run, is not entered,
     // and its body is not kept.
@@ -171,9 +174,7 @@ void keyAssignment(Compiler& c) {
     if (!registerKeys(set, keys, body)) {
         reportAt(c.diag, at, kDuplicateKey, 106);
         if (body.length > 0) block.abandon();
-        return;
     }
-    addMapTotal(c.map, MapKind::Proc, body.length);
 }
 
 // keydef name { key assignment } end [name]
