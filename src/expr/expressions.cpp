@@ -115,16 +115,21 @@ int32_t keyCode(Compiler& c) {
     case KeyParse::Numeric: {
         const KeyNameResult name = keyCodeName(key.code);
         if (name.ok)
-            reportHere(c.diag, format("ORN name for key <%s> is <%s>", {t.text, name.text}), 5);
+            reportHere(c.diag,
+                       format("ORN name for key <%s> is <%s>", {shownKeyText(t.text), name.text}),
+                       5);
         return key.code;
     }
     case KeyParse::Bad: {
         const Symbol* s = findUserSymbol(c.syms, t.text);
         if (s != nullptr && isConstantSymbol(*s)) return s->intValue & 0xFFFF;
+        const std::string written = shownKeyText(t.text);
         if (key.modifierForm)
-            reportHere(c.diag, format("unknown key '%s' in <%s>", {key.badWord, t.text}), 213);
+            reportHere(c.diag,
+                       format("unknown key '%s' in <%s>", {shownKeyText(key.badWord), written}),
+                       213);
         else
-            reportHere(c.diag, format("unknown key <%s>", {t.text}), 213);
+            reportHere(c.diag, format("unknown key <%s>", {written}), 213);
         return kNoKey;
     }
     case KeyParse::Empty: break;

@@ -46,7 +46,7 @@ KeyCode readOneKey(Compiler& c, KeysRead& keys) {
     const int32_t code = keyCode(c);
     if (code != kNoKey) return static_cast<KeyCode>(code);
     if (c.diag.errors == errors)
-        reportHere(c.diag, format("unknown key <%s>", {c.lex.token.text}), 213);
+        reportHere(c.diag, format("unknown key <%s>", {shownKeyText(c.lex.token.text)}), 213);
     keys.ok = false;
     return kNoKey;
 }
