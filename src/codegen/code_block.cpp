@@ -109,8 +109,7 @@ void CodeBlock::abandon() {
     cancelFixups(code_.addresses, s.start - 1, code_.length);
     resetFixups(code_.jumps);
     // The line records of its statements would name the code that follows.
-    std::erase_if(code_.debugLines.records,
-                  [&](const DebugLineRecord& r) { return r.offset >= s.start; });
+    code_.debugLines.dropFrom(s.start);
     truncateTo(code_, s.start);
     s.size = 0;
 }

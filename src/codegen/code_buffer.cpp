@@ -295,8 +295,7 @@ void removeBytes(CodeBuffer& b, int position, int count) {
 }
 
 void addLineRecord(CodeBuffer& b, int debugFile, int line) {
-    if (b.debugLines.enabled)
-        b.debugLines.records.push_back(DebugLineRecord{debugFile, b.length, line});
+    if (b.debugLines.enabled) b.debugLines.add(debugFile, b.length, line);
 }
 
 } // namespace xq32

@@ -126,8 +126,8 @@ bool shortenInOrder(CodeBuffer& b) {
             g.destination = afterShortening(g.destination, shortened);
         }
     }
-    for (DebugLineRecord& r : b.debugLines.records)
-        r.offset = afterShortening(r.offset, shortened);
+    b.debugLines.remapBehind(shortened.front(),
+                             [&](int offset) { return afterShortening(offset, shortened); });
     return true;
 }
 
@@ -161,9 +161,7 @@ void shiftFixups(CodeBuffer& b, FixupTable& table, int delta, int position) {
         if (f.origin > position) f.origin += delta;
         if (f.destination > position) f.destination += delta;
     }
-    if (&table == &b.jumps)
-        for (DebugLineRecord& r : b.debugLines.records)
-            if (r.offset > position) r.offset += delta;
+    if (&table == &b.jumps) b.debugLines.shift(delta, position);
 }
 
 void cancelFixups(FixupTable& table, int from, int to) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,9 +55,39 @@ struct DebugLineRecord {
     int line = 0;
 };
 
+// The records are made in code order, so their offsets ascend, and a
+// change of the code (a FRAME removed, a jump shortened, a block dropped)
+// only concerns the records from the first one behind it: that one is found
+// by a binary search, and the work of a change is that of the block being
+// compiled instead of the whole image's. Should the order ever break (a
+// record made after code was taken back below an earlier one), every
+// change looks at all records again, as the order cannot be relied on.
 struct DebugLines {
     bool enabled = false; // option -v
     std::vector<DebugLineRecord> records;
+    bool ascending = true; // the offsets never go down from one record to the next
+
+    void add(int file, int offset, int line);
+    // The index of the first record whose offset is above `position`, or
+    // 0 when the records are out of order.
+    size_t firstBehind(int position) const;
+    // Moves the records behind `position` by `delta`.
+    void shift(int delta, int position);
+    // Drops the records at `position` and behind.
+    void dropFrom(int position);
+    // The records behind `position` take the offsets `moved` gives them; it
+    // must keep the order of the offsets it is given.
+    template <typename Moved> void remapBehind(int position, Moved moved) {
+        const size_t first = firstBehind(position);
+        for (size_t i = first; i < records.size(); ++i)
+            if (records[i].offset > position) records[i].offset = moved(records[i].offset);
+        checkOrderAt(first);
+    }
+
+  private:
+    // After the records from `first` on moved: whether they still ascend
+    // from the one before.
+    void checkOrderAt(size_t first);
 };
 
 } // namespace xq32

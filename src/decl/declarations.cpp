@@ -19,6 +19,7 @@
 #include "expr/preprocessor.h"
 #include "expr/statements.h"
 #include "expr/string_constants.h"
+#include "expr/wrapping.h"
 #include "source/expect.h"
 #include "source/keywords.h"
 #include "source/lexer.h"
@@ -290,14 +291,15 @@ Symbol* declareStrings(Compiler& c, bool topLevel) {
 }
 
 // constant name [ = value ] { , ... }: a name without value takes the
-// previous value of the list plus one, the first 1.
+// previous value of the list plus one, the first 1 (after 2147483647 comes
+// -2147483648).
 Symbol* declareConstants(Compiler& c) {
     int32_t previous = 0;
     for (;;) {
         nextToken(c.lex);
         Symbol* s = declareConstant(c);
         nextToken(c.lex);
-        int32_t value = previous + 1;
+        int32_t value = wrappingAdd(previous, 1);
         if (c.lex.token.kind == TK_ASSIGN) {
             nextToken(c.lex);
             value = constantValue(c);

@@ -21,8 +21,9 @@
 #include "expr/compiler.h"
 #include "expr/statements.h"
 #include "expr/string_constants.h"
-#include "source/key_names.h"
+#include "expr/wrapping.h"
 #include "source/expect.h"
+#include "source/key_names.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
 
@@ -114,16 +115,21 @@ int32_t keyCode(Compiler& c) {
     case KeyParse::Numeric: {
         const KeyNameResult name = keyCodeName(key.code);
         if (name.ok)
-            reportHere(c.diag, format("ORN name for key <%s> is <%s>", {t.text, name.text}), 5);
+            reportHere(c.diag,
+                       format("ORN name for key <%s> is <%s>", {shownKeyText(t.text), name.text}),
+                       5);
         return key.code;
     }
     case KeyParse::Bad: {
         const Symbol* s = findUserSymbol(c.syms, t.text);
         if (s != nullptr && isConstantSymbol(*s)) return s->intValue & 0xFFFF;
+        const std::string written = shownKeyText(t.text);
         if (key.modifierForm)
-            reportHere(c.diag, format("unknown key '%s' in <%s>", {key.badWord, t.text}), 213);
+            reportHere(c.diag,
+                       format("unknown key '%s' in <%s>", {shownKeyText(key.badWord), written}),
+                       213);
         else
-            reportHere(c.diag, format("unknown key <%s>", {t.text}), 213);
+            reportHere(c.diag, format("unknown key <%s>", {written}), 213);
         return kNoKey;
     }
     case KeyParse::Empty: break;
@@ -175,13 +181,13 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
         Operand end;
         compileNumeric(c, end);
         if (start.constant && end.constant) {
-            const int64_t count = static_cast<int64_t>(end.value) - start.value + 1;
+            const int32_t count = wrappingAdd(wrappingSubtract(end.value, start.value), 1);
             truncateTo(c.code, mark);
-            emitIntLiteral(c.code, static_cast<int32_t>(static_cast<uint32_t>(count)));
+            emitIntLiteral(c.code, count);
             emitPush(c.code);
-            n = (start.value >= 1 && end.value >= start.value)
-                    ? static_cast<int>(std::min<int64_t>(count, kMaxStringLength))
-                    : 0;
+            // With 1 <= start <= end the count is 1 to 2147483647.
+            n = (start.value >= 1 && end.value >= start.value) ? std::min(count, kMaxStringLength)
+                                                               : 0;
         } else {
             // end - start + 1
             emitOpcode(c.code, OP_SUB);

@@ -14,6 +14,7 @@
 #include "expr/compiler.h"
 #include "expr/expressions.h"
 #include "expr/string_constants.h"
+#include "expr/wrapping.h"
 #include "source/lexer.h"
 #include "symtab/symbols.h"
 
@@ -102,10 +103,6 @@ int shiftCount(int32_t count) {
     return (count < 32 ? count : 32) & 31;
 }
 
-int32_t wrap(int64_t value) {
-    return static_cast<int32_t>(static_cast<uint32_t>(value));
-}
-
 // Both operands constant: the result replaces the code of both.
 void fold(Compiler& c, Operand& left, const Operand& right, int k, const SourcePosition& at) {
     const int32_t l = left.value;
@@ -118,17 +115,15 @@ void fold(Compiler& c, Operand& left, const Operand& right, int k, const SourceP
             reportAt(c.diag, at, "Division by zero", 103);
         } else if (r == -1) {
             // The one quotient without a 32-bit value wraps; the remainder is 0.
-            result = k == TK_MOD ? 0 : wrap(-static_cast<int64_t>(l));
+            result = k == TK_MOD ? 0 : wrappingNegate(l);
         } else {
             result = k == TK_MOD ? l % r : l / r;
         }
         break;
-    case TK_STAR: result = wrap(static_cast<int64_t>(l) * r); break;
-    case TK_PLUS: result = wrap(static_cast<int64_t>(l) + r); break;
-    case TK_MINUS: result = wrap(static_cast<int64_t>(l) - r); break;
-    case TK_SHL:
-        result = wrap(static_cast<int64_t>(static_cast<uint32_t>(l) << shiftCount(r)));
-        break;
+    case TK_STAR: result = wrappingMultiply(l, r); break;
+    case TK_PLUS: result = wrappingAdd(l, r); break;
+    case TK_MINUS: result = wrappingSubtract(l, r); break;
+    case TK_SHL: result = wrappingShiftLeft(l, shiftCount(r)); break;
     case TK_SHR: result = l >> shiftCount(r); break;
     case TK_GT: result = l > r; break;
     case TK_GE: result = l >= r; break;
@@ -439,7 +434,7 @@ void compileUnary(Compiler& c, Operand& op) {
         switch (k) {
         case TK_TILDE: op.value = ~v; break;
         case TK_NOT: op.value = v == 0; break;
-        case TK_MINUS: op.value = wrap(-static_cast<int64_t>(v)); break;
+        case TK_MINUS: op.value = wrappingNegate(v); break;
         default: break;
         }
         op.type = k == TK_NOT ? T_BOOL : T_INT;

@@ -46,7 +46,7 @@ KeyCode readOneKey(Compiler& c, KeysRead& keys) {
     const int32_t code = keyCode(c);
     if (code != kNoKey) return static_cast<KeyCode>(code);
     if (c.diag.errors == errors)
-        reportHere(c.diag, format("unknown key <%s>", {c.lex.token.text}), 213);
+        reportHere(c.diag, format("unknown key <%s>", {shownKeyText(c.lex.token.text)}), 213);
     keys.ok = false;
     return kNoKey;
 }
@@ -159,6 +159,9 @@ void keyAssignment(Compiler& c) {
     block.returnAtEnd();
     checkScope(c.syms, false); // the labels of the body
     const int size = block.finish();
+    // The map's Proc total counts every body as compiled, RET included, even
+    // one that is dropped again below.
+    addMapTotal(c.map, MapKind::Proc, size);
 
     // A key that could not be read, or with nothing to run, is not entered,
     // and its body is not kept.
@@ -171,9 +174,7 @@ void keyAssignment(Compiler& c) {
     if (!registerKeys(set, keys, body)) {
         reportAt(c.diag, at, kDuplicateKey, 106);
         if (body.length > 0) block.abandon();
-        return;
     }
-    addMapTotal(c.map, MapKind::Proc, body.length);
 }
 
 // keydef name { key assignment } end [name]

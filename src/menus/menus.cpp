@@ -137,7 +137,7 @@ bool constantText(Compiler& c, std::string& out) {
     return op.constant;
 }
 
-// The rest of the line of an option that was refused: its value would
+// The rest of the line of an option not in the table: its value would
 // otherwise be read as the next option or item.
 void skipOptionLine(Compiler& c, const SourcePosition& name) {
     for (const Token& t = c.lex.token;
@@ -278,8 +278,8 @@ void valueField(Compiler& c, MenuItem& item) {
     block.finish();
     item.valueCode = block.start();
     expectPunctuation(c.lex, TK_COLON);
-    // The width is a signed byte.
-    item.valueWidth = static_cast<int8_t>(std::clamp(compileConstant(c), -128, 127));
+    // The width is kept as a signed byte: 200 is stored as C8, that is -56.
+    item.valueWidth = static_cast<int8_t>(static_cast<uint8_t>(compileConstant(c)));
     expectPunctuation(c.lex, TK_RBRACKET);
 }
 
@@ -409,6 +409,9 @@ void emitMenu(Compiler& c, MenuHeader& h, const std::string& name,
     const bool keys = (h.flags & MF_KEYS) != 0;
     if (keys) c.ui.menuKeyEntries.push_back(MenuKeyEntry{true, 0, base, h.keyDef, 0, 0});
 
+    // A menu is as wide as its widest item (or the `width` option); the
+    // items of a menu bar stand side by side, and their widths add up in the
+    // width byte, wrapping around at 256.
     int width = h.width;
     for (size_t i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
@@ -426,7 +429,7 @@ void emitMenu(Compiler& c, MenuHeader& h, const std::string& name,
         int w = static_cast<int>(item.text.size()) + 2;
         if ((h.flags & MF_CHECKBOXES) != 0) w += 2;
         if (bar) {
-            width += w;
+            width = (width + w) & 0xFF;
         } else {
             if ((item.flags & IF_VALUE) != 0) w += std::abs(item.valueWidth) + 3;
             width = std::max(width, w);
@@ -440,7 +443,7 @@ void emitMenu(Compiler& c, MenuHeader& h, const std::string& name,
             }
         }
     }
-    // A width that does not fit its byte is its largest value.
+    // A menu item wider than the byte can hold makes the menu 255 wide.
     h.width = static_cast<uint8_t>(std::min(width, kMaxWidth));
     h.count = static_cast<uint8_t>(items.size());
     patchByte(c.code, base, kMenuMark);
@@ -478,9 +481,13 @@ void compileMenuOptions(Compiler& c, MenuHeader& h) {
             continue;
         }
         nextToken(c.lex);
+        // An option of another kind is reported at the token after its name
+        // (the "=" of its value, as a rule), which is passed over; the loop
+        // then goes on from the token after that, so that in a menu bar
+        // `title = 'File', Sub()` leaves 'File' as the first item.
         if ((option->kinds & h.kind) == 0) {
             reportHere(c.diag, format("Unknown menu option '%s'", {option->name}), 207);
-            skipOptionLine(c, name);
+            nextToken(c.lex);
             continue;
         }
         compileOption(c, h, option->type);

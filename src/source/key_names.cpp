@@ -201,6 +201,18 @@ KeyParse parseKeyName(std::string_view text) {
     return {KeyParse::Ok, *code, false, {}};
 }
 
+std::string shownKeyText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        if (ch == '\0')
+            out += "\\x00";
+        else
+            out += ch;
+    }
+    return out;
+}
+
 KeyNameResult keyCodeName(KeyCode code) {
     const KeyCode original = code;
     // The Alt and Shift keys carry their own modifier bit; it is not named.

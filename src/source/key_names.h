@@ -226,6 +226,11 @@ std::string compactKeyText(KeyCode code, int* displayLength);
 // the whole text is empty.
 std::string pairKeyText(KeyCode first, std::optional<KeyCode> second, int* displayLength);
 
+// A key name as written, for a message: a NUL byte, which terminals and the
+// shell's command output drop without a trace, shows as \x00 (the form the
+// listings give odd bytes); every other byte stands as it is.
+std::string shownKeyText(std::string_view text);
+
 // True for the HelpLine key with any modifiers.
 bool isHelpLineKey(KeyCode code);
 

@@ -908,6 +908,78 @@ TEST(Instructions, LengthAndText) {
     }
 }
 
+// ---- Debugger line records ------------------------------------------------------
+
+std::vector<int> lineOffsets(const DebugLines& lines) {
+    std::vector<int> offsets;
+    for (const DebugLineRecord& r : lines.records)
+        offsets.push_back(r.offset);
+    return offsets;
+}
+
+// Each statement's record follows its code: a FRAME of 0 taken out and a
+// shortened jump move the records behind them, and the records of earlier
+// blocks stay where they are.
+TEST_F(Codegen, LineRecordsMoveWithTheCodeOfTheirBlock) {
+    c.code.debugLines.enabled = true;
+    addLineRecord(c.code, 0, 1); // an earlier block at 0
+    fill(3, OP_RET);
+    c.code.block.start = 3;
+    emitOpcode(c.code, OP_FRAME); // 3: a FRAME of 0
+    emitWord(c.code, 0);
+    addLineRecord(c.code, 0, 2);                   // 6
+    int exit = emitJump(c.code, false, -1, OP_JF); // 6: becomes short
+    addLineRecord(c.code, 0, 3);                   // 9
+    emitOpcode(c.code, OP_INC);
+    placeTarget(c.code.jumps, c.code.length, exit);
+    addLineRecord(c.code, 0, 4); // 10
+    emitOpcode(c.code, OP_RET);
+    resolveJumps(c.code);
+    EXPECT_EQ(lineOffsets(c.code.debugLines), (std::vector<int>{0, 6, 8, 9}));
+    removeBytes(c.code, 3, 3);
+    EXPECT_EQ(lineOffsets(c.code.debugLines), (std::vector<int>{0, 3, 5, 6}));
+    EXPECT_TRUE(c.code.debugLines.ascending);
+    EXPECT_EQ(listing(), "00000  RET\n"
+                         "00001  RET\n"
+                         "00002  RET\n"
+                         "00003  JFS 6\n"
+                         "00005  INC\n"
+                         "00006  RET\n");
+}
+
+// The search for the first record behind a change relies on their order;
+// once a record comes out of order, a change looks at every record, and it
+// moves the same records as before.
+TEST(DebugLines, ChangesAfterRecordsOutOfOrderLookAtEveryRecord) {
+    for (const bool ordered : {true, false}) {
+        SCOPED_TRACE(ordered ? "in order" : "out of order");
+        DebugLines lines;
+        for (const int offset : {2, 5, 5, 9})
+            lines.add(0, ordered ? offset : 11 - offset, 1);
+        EXPECT_EQ(lines.ascending, ordered);
+        lines.shift(-2, 5);
+        lines.remapBehind(6, [](int offset) { return offset + 10; });
+        // 9 goes to 7 and then to 17, the two 6s of the other order to 4.
+        const std::vector<int> moved =
+            ordered ? std::vector<int>{2, 5, 5, 17} : std::vector<int>{17, 4, 4, 2};
+        EXPECT_EQ(lineOffsets(lines), moved);
+        lines.dropFrom(5);
+        EXPECT_EQ(lineOffsets(lines),
+                  ordered ? (std::vector<int>{2}) : (std::vector<int>{4, 4, 2}));
+    }
+}
+
+// A shift that moves records in front of one it leaves alone breaks the
+// order, and is noticed.
+TEST(DebugLines, AShiftAcrossARecordBreaksTheOrder) {
+    DebugLines lines;
+    lines.add(0, 4, 1);
+    lines.add(0, 6, 2);
+    lines.shift(-3, 4);
+    EXPECT_EQ(lineOffsets(lines), (std::vector<int>{4, 3}));
+    EXPECT_FALSE(lines.ascending);
+}
+
 TEST(Instructions, ListingShowsUndecodableBytesAsData) {
     const Bytes code = {0x9D, 0x94, 0xF8, 0x12, 0xA7, 0x01};
     EXPECT_EQ(disassembleCode(code.data(), static_cast<int>(code.size()), 100, commandName),
