@@ -5,8 +5,9 @@ gen_editor_catalogue):
 
   editors/vscode/syntaxes/pmx.tmLanguage.json   the TextMate grammar
   editors/vscode/data/words.json                completion lists
+  editors/vscode/language-configuration.json    comments, brackets, indentation
   editors/nvim/syntax/pmx.vim                   the Neovim syntax file
-  editors/nvim/lua/pmx/words.lua                completion lists
+  editors/nvim/lua/pmx/words.lua                completion lists, block words
 
 Usage:
   generate.py [--catalogue FILE]           write the files (and copy FILE
@@ -28,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import grammar  # noqa: E402
+import indentation  # noqa: E402
 import nvim_syntax  # noqa: E402
 import words  # noqa: E402
 
@@ -38,6 +40,7 @@ def outputs(catalogue_text):
         "catalogue.json": catalogue_text,
         "vscode/syntaxes/pmx.tmLanguage.json": grammar.render(catalogue),
         "vscode/data/words.json": words.render_json(catalogue),
+        "vscode/language-configuration.json": indentation.vscode_configuration(),
         "nvim/syntax/pmx.vim": nvim_syntax.render(catalogue),
         "nvim/lua/pmx/words.lua": words.render_lua(catalogue),
     }
