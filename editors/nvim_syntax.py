@@ -20,9 +20,11 @@ def _keyword_lines(group, words, contained=False, width=96):
 
 
 def _vim_alternation(words):
-    return r"\%(" + r"\|".join(w.replace("\\", "\\\\").replace("*", r"\*").replace(".", r"\.")
-                                .replace("/", r"\/").replace("-", r"\-").replace("+", r"\+")
-                               for w in lang.longest_first(words)) + r"\)"
+    def escape(word):
+        # Characters that are special in a pattern of magic mode, and the
+        # pattern's own delimiter.
+        return "".join("\\" + ch if ch in "\\*.[]~^$/" else ch for ch in word)
+    return r"\%(" + r"\|".join(escape(w) for w in lang.longest_first(words)) + r"\)"
 
 
 GROUP_LINKS = {
@@ -83,6 +85,13 @@ def render(catalogue):
     out.append(r"syntax match pmxRepeat /\%(\<for\>.\{-}\)\@<=\<\%(to\|downto\)\>/")
     out.append(r"syntax match pmxRepeat /\%(\<do\>.\{-}\)\@<=\<times\>/")
     out.append("")
+    out.append('" Operators and characters the language does not know; defined first, so')
+    out.append('" that comments, strings and key names that begin with the same character')
+    out.append('" take precedence.')
+    out.append(r"syntax match pmxOperator /==\|<>\|<=\|>=\|[-+*\/=<>&^|~]\|\.\./")
+    out.append(r"syntax match pmxParen /[()]/")
+    out.append(r"syntax match pmxError /[!%?@\\`{}]/")
+    out.append("")
     out.append('" The built-in commands of the editor.')
     out.append(_keyword_lines("pmxBuiltin", builtins))
     out.append("")
@@ -93,7 +102,7 @@ def render(catalogue):
                r" contains=pmxSetting")
     out.append(r"syntax match pmxSettingLine /^\s*\w\+\ze\s*=/ contained contains=pmxSetting")
     out.append(r"syntax region pmxConfig matchgroup=pmxDeclaration start=/^\s*\<config\>/"
-               r" end=/\<endconfig\>/ contains=TOP,pmxConfig,pmxSettingLine fold")
+               r" end=/\<endconfig\>/ contains=@pmxCode,pmxSettingLine fold")
     out.append("")
     out.append('" Constants.')
     out.append(_keyword_lines("pmxConstant", predefined))
@@ -144,16 +153,13 @@ def render(catalogue):
     out.append(_keyword_lines("pmxMenuFlag", lang.MENU_FLAGS, contained=True))
     out.append(r"syntax region pmxBlock matchgroup=pmxDeclaration"
                r" start=/^\s*\<\%(menu\|menubar\|helpdef\|datadef\|cmdmap\)\>/ end=/\<end\>/"
-               r" contains=TOP,pmxBlock,pmxConfig,pmxOptionLine,pmxMenuFlag keepend fold")
+               r" contains=@pmxCode,pmxOptionLine,pmxMenuFlag keepend fold")
     out.append("")
     out.append('" Names at their declaration, labels, calls.')
     out.append(r"syntax match pmxProcName /\%(\<proc\s\+\)\@<=\h\w*/")
     out.append(r"syntax match pmxProcName /\%(\<end[ \t]\+\)\@<=\h\w*/")
     out.append(r"syntax match pmxTypeName /\%(\<\%(keydef\|helpdef\|datadef\|cmdmap\|menu\|menubar\)\s\+\)\@<=\h\w*/")
     out.append(r"syntax match pmxLabel /^\s*\h\w*\ze\s*:\%([=:]\)\@!/")
-    out.append(r"syntax match pmxOperator /==\|<>\|<=\|>=\|[-+*\/=<>&^|~]\|\.\./")
-    out.append(r"syntax match pmxParen /[()]/")
-    out.append(r"syntax match pmxError /[!%?@\\`{}]/")
     out.append("")
     for group, link in GROUP_LINKS.items():
         out.append(f"highlight default link pmx{group.capitalize()} {link}")
@@ -171,4 +177,14 @@ def render(catalogue):
         out.append(f"highlight default link pmx{name} {link}")
     out.append("")
     out.append('let b:current_syntax = "pmx"')
+    # The groups that stand anywhere, for the regions that hold code.
+    top = []
+    for line in out:
+        parts = line.split()
+        if (len(parts) > 2 and parts[0] == "syntax" and parts[1] in ("keyword", "match", "region")
+                and "contained" not in parts and parts[2] not in ("pmxConfig", "pmxBlock")
+                and parts[2] not in top):
+            top.append(parts[2])
+    at = out.index("syntax sync minlines=200") + 1
+    out.insert(at, "syntax cluster pmxCode contains=" + ",".join(top))
     return "\n".join(out) + "\n"

@@ -9,6 +9,7 @@ endif
 syntax case ignore
 syntax iskeyword @,48-57,_
 syntax sync minlines=200
+syntax cluster pmxCode contains=pmxConditional,pmxRepeat,pmxFlow,pmxOperator,pmxType,pmxModifier,pmxDeclaration,pmxEnd,pmxIntrinsic,pmxParen,pmxError,pmxBuiltin,pmxSettingName,pmxConstant,pmxNamedConstant,pmxInvalidNumber,pmxNumber,pmxString,pmxChrset,pmxComment,pmxKey,pmxInclude,pmxPreCondit,pmxPreProc,pmxPreCondLine,pmxWarningLine,pmxDollar,pmxProcName,pmxTypeName,pmxLabel
 
 " Keywords, grouped as the grammar of the other editors groups them. The
 " words that open and close blocks are matches, so that the block regions
@@ -25,6 +26,13 @@ syntax keyword pmxIntrinsic abs asc chr iif max min str color cfgint cfgstr chrs
 syntax keyword pmxIntrinsic tabset keyname
 syntax match pmxRepeat /\%(\<for\>.\{-}\)\@<=\<\%(to\|downto\)\>/
 syntax match pmxRepeat /\%(\<do\>.\{-}\)\@<=\<times\>/
+
+" Operators and characters the language does not know; defined first, so
+" that comments, strings and key names that begin with the same character
+" take precedence.
+syntax match pmxOperator /==\|<>\|<=\|>=\|[-+*\/=<>&^|~]\|\.\./
+syntax match pmxParen /[()]/
+syntax match pmxError /[!%?@\\`{}]/
 
 " The built-in commands of the editor.
 syntax keyword pmxBuiltin AbandonEditor AbandonFile About AddAutoLoadMacro AddFFInfoToBuffer
@@ -231,7 +239,7 @@ syntax keyword pmxSetting contained WindowY1 WinPosLeft WinPosTop WordSet WordWr
 syntax keyword pmxSetting contained ZeroBasedTab
 syntax match pmxSettingName /\%(\<\%(set\|query\|toggle\|cfgint\|cfgstr\)\s*(\s*\)\@<=\h\w*/ contains=pmxSetting
 syntax match pmxSettingLine /^\s*\w\+\ze\s*=/ contained contains=pmxSetting
-syntax region pmxConfig matchgroup=pmxDeclaration start=/^\s*\<config\>/ end=/\<endconfig\>/ contains=TOP,pmxConfig,pmxSettingLine fold
+syntax region pmxConfig matchgroup=pmxDeclaration start=/^\s*\<config\>/ end=/\<endconfig\>/ contains=@pmxCode,pmxSettingLine fold
 
 " Constants.
 syntax keyword pmxConstant False Off On True MaxInt MinInt MaxLineLen MaxStringLen XQ_INVOKED
@@ -260,7 +268,7 @@ syntax region pmxComment start=+/\*+ end=+\*/+ contains=pmxTodo,@Spell fold
 " key name in angle brackets is an operand.
 syntax match pmxKey /^\s*\zs<>\=[^>]*>\%(\s*<>\=[^>]*>\)\=/
 syntax match pmxError /^\s*<[^>]*$/
-syntax match pmxKey /\%([[:alnum:]_)\]]\)\@<!<\s*\%(\%(CtrlAltShift\|CtrlShift\|AltShift\|CtrlAlt\|Shift\|Ctrl\|Alt\)\s\+\)\=\%(\%(Grey\%(CenterCursor\|CursorRight\|CursorDown\|CursorLeft\|SEPARATOR\|CursorUp\|Enter\|HELP\|Home\|PgDn\|PgUp\|Del\|End\|Ins\|\*\|\+\|\-\|\/\)\|KeyPad\%(\.\|0\|1\|2\|3\|4\|5\|6\|7\|8\|9\)\|\%(LeftRightCenterBtn\|ApplicationsKey\|RightWindowsKey\|LeftWindowsKey\|RightCenterBtn\|LeftCenterBtn\|CenterCursor\|LeftRightBtn\|CursorRight\|CursorDown\|CursorLeft\|ScrollLock\|WheelRight\|Backspace\|CenterBtn\|SEPARATOR\|WheelDown\|WheelLeft\|CapsLock\|CursorUp\|HelpLine\|RightBtn\|SNAPSHOT\|Spacebar\|XButton1\|XButton2\|Control\|EXECUTE\|LeftBtn\|NumLock\|WheelUp\|Escape\|SELECT\|Enter\|Pause\|PRINT\|PrtSc\|Shift\|HELP\|Home\|PgDn\|PgUp\|Alt\|Del\|End\|F10\|F11\|F12\|F13\|F14\|F15\|F16\|F17\|F18\|F19\|F20\|F21\|F22\|F23\|F24\|Ins\|Tab\|F1\|F2\|F3\|F4\|F5\|F6\|F7\|F8\|F9\)\)\w\@!\|\d\w\+\|[^ \t>]\)\s*>/
+syntax match pmxKey /\%([[:alnum:]_)\]]\)\@<!<\s*\%(\%(CtrlAltShift\|CtrlShift\|AltShift\|CtrlAlt\|Shift\|Ctrl\|Alt\)\s\+\)\=\%(\%(Grey\%(CenterCursor\|CursorRight\|CursorDown\|CursorLeft\|SEPARATOR\|CursorUp\|Enter\|HELP\|Home\|PgDn\|PgUp\|Del\|End\|Ins\|\*\|+\|-\|\/\)\|KeyPad\%(\.\|0\|1\|2\|3\|4\|5\|6\|7\|8\|9\)\|\%(LeftRightCenterBtn\|ApplicationsKey\|RightWindowsKey\|LeftWindowsKey\|RightCenterBtn\|LeftCenterBtn\|CenterCursor\|LeftRightBtn\|CursorRight\|CursorDown\|CursorLeft\|ScrollLock\|WheelRight\|Backspace\|CenterBtn\|SEPARATOR\|WheelDown\|WheelLeft\|CapsLock\|CursorUp\|HelpLine\|RightBtn\|SNAPSHOT\|Spacebar\|XButton1\|XButton2\|Control\|EXECUTE\|LeftBtn\|NumLock\|WheelUp\|Escape\|SELECT\|Enter\|Pause\|PRINT\|PrtSc\|Shift\|HELP\|Home\|PgDn\|PgUp\|Alt\|Del\|End\|F10\|F11\|F12\|F13\|F14\|F15\|F16\|F17\|F18\|F19\|F20\|F21\|F22\|F23\|F24\|Ins\|Tab\|F1\|F2\|F3\|F4\|F5\|F6\|F7\|F8\|F9\)\)\w\@!\|\d\w\+\|[^ \t>]\)\s*>/
 
 " Directives and dollar lines.
 syntax match pmxInclude /#include\>/
@@ -285,16 +293,13 @@ syntax keyword pmxOption contained y
 syntax match pmxOptionLine /^\s*\w\+\ze\s*\%(=\|$\|\/\/\)/ contained contains=pmxOption
 syntax keyword pmxMenuFlag contained closebefore closeallbefore closeafter closeallafter
 syntax keyword pmxMenuFlag contained dontclose skip divide
-syntax region pmxBlock matchgroup=pmxDeclaration start=/^\s*\<\%(menu\|menubar\|helpdef\|datadef\|cmdmap\)\>/ end=/\<end\>/ contains=TOP,pmxBlock,pmxConfig,pmxOptionLine,pmxMenuFlag keepend fold
+syntax region pmxBlock matchgroup=pmxDeclaration start=/^\s*\<\%(menu\|menubar\|helpdef\|datadef\|cmdmap\)\>/ end=/\<end\>/ contains=@pmxCode,pmxOptionLine,pmxMenuFlag keepend fold
 
 " Names at their declaration, labels, calls.
 syntax match pmxProcName /\%(\<proc\s\+\)\@<=\h\w*/
 syntax match pmxProcName /\%(\<end[ \t]\+\)\@<=\h\w*/
 syntax match pmxTypeName /\%(\<\%(keydef\|helpdef\|datadef\|cmdmap\|menu\|menubar\)\s\+\)\@<=\h\w*/
 syntax match pmxLabel /^\s*\h\w*\ze\s*:\%([=:]\)\@!/
-syntax match pmxOperator /==\|<>\|<=\|>=\|[-+*\/=<>&^|~]\|\.\./
-syntax match pmxParen /[()]/
-syntax match pmxError /[!%?@\\`{}]/
 
 highlight default link pmxConditional Conditional
 highlight default link pmxRepeat Repeat
