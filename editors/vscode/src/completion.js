@@ -27,10 +27,19 @@ function item(word, kinds) {
         kind,
         detail: word.detail,
         documentation: word.documentation || undefined,
-        // Key names are typed from their "<", directives from their "#".
         filterText: word.label,
         insertText: word.label,
     };
 }
 
-module.exports = { load, item };
+// The words to offer where the word being typed follows `before`, the
+// character in front of it: key names after "<", directives after "#",
+// everything else elsewhere. Key names and directives include that
+// character, so the completion replaces it too.
+function select(words, before) {
+    if (before === '<') return words.filter((w) => w.kind === 'key');
+    if (before === '#') return words.filter((w) => w.kind === 'directive');
+    return words.filter((w) => w.kind !== 'key' && w.kind !== 'directive');
+}
+
+module.exports = { load, item, select };

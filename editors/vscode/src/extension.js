@@ -37,14 +37,19 @@ function startFallback() {
     fallback = vscode.languages.registerCompletionItemProvider(
         { language: 'pmx' },
         {
-            provideCompletionItems() {
-                return words.map((word) => {
-                    const fields = completion.item(word, vscode.CompletionItemKind);
+            provideCompletionItems(document, position) {
+                const word = document.getWordRangeAtPosition(position) || new vscode.Range(position, position);
+                const start = word.start.character > 0 ? word.start.translate(0, -1) : word.start;
+                const before = document.getText(new vscode.Range(start, word.start));
+                const range = before === '<' || before === '#' ? new vscode.Range(start, word.end) : word;
+                return completion.select(words, before).map((w) => {
+                    const fields = completion.item(w, vscode.CompletionItemKind);
                     const result = new vscode.CompletionItem(fields.label, fields.kind);
                     result.detail = fields.detail;
                     result.documentation = fields.documentation;
                     result.filterText = fields.filterText;
                     result.insertText = fields.insertText;
+                    result.range = range;
                     return result;
                 });
             },

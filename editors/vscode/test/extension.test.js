@@ -56,6 +56,15 @@ test('the word lists hold every kind of word with its details', () => {
     );
 });
 
+test('after "<" only key names, after "#" only directives, elsewhere the rest', () => {
+    const words = completion.load();
+    const kinds = (list) => [...new Set(list.map((w) => w.kind))].sort();
+    assert.deepStrictEqual(kinds(completion.select(words, '<')), ['key']);
+    assert.deepStrictEqual(kinds(completion.select(words, '#')), ['directive']);
+    assert.deepStrictEqual(kinds(completion.select(words, ' ')), ['builtin', 'constant', 'keyword', 'setting']);
+    assert.ok(completion.select(words, '<').every((w) => w.label.startsWith('<')));
+});
+
 test('the manifest contributes the language, grammar, commands and settings', () => {
     const c = manifest.contributes;
     const root = path.join(__dirname, '..');
