@@ -59,6 +59,20 @@ async function invalid(file) {
 const examples = sources(path.join(ROOT, 'examples'));
 const e2e = sources(path.join(ROOT, 'tests', 'e2e'));
 
+// The PMX blocks of the manual: [{name, text, clean}], clean when the block
+// is marked with no error diagnostic (diag=2...).
+function manualBlocks() {
+    const file = path.join(ROOT, 'docs', 'language.md');
+    const text = fs.readFileSync(file, 'utf8');
+    const blocks = [];
+    const fence = /^```pmx([^\n]*)\n([\s\S]*?)^```$/gm;
+    for (let m; (m = fence.exec(text)); ) {
+        const line = text.slice(0, m.index).split('\n').length;
+        blocks.push({ name: `docs/language.md:${line}`, text: m[2], clean: !/diag=2/.test(m[1]) });
+    }
+    return blocks;
+}
+
 test('the corpus is there', () => {
     assert.ok(examples.length > 0, 'no examples found');
     assert.ok(e2e.length > 0, 'no e2e sources found');
@@ -67,6 +81,23 @@ test('the corpus is there', () => {
 test('every line of code of the examples and e2e sources is scoped', async () => {
     const bad = [];
     for (const file of [...examples, ...e2e]) bad.push(...(await unscoped(file)));
+    assert.deepStrictEqual(bad, []);
+});
+
+test('the PMX blocks of the manual are scoped, and those without errors show nothing invalid', async () => {
+    const blocks = manualBlocks();
+    assert.ok(blocks.length > 0, 'no PMX blocks in docs/language.md');
+    const bad = [];
+    for (const block of blocks) {
+        const lines = await tokenize(block.text);
+        lines.forEach((tokens, i) => {
+            for (const t of tokens) {
+                if (t.text.trim() !== '' && !specific(t.scopes)) bad.push(`${block.name}+${i + 1}: '${t.text}'`);
+                const invalid = t.scopes.find((scope) => scope.startsWith('invalid.'));
+                if (invalid && block.clean) bad.push(`${block.name}+${i + 1}: '${t.text}' ${invalid}`);
+            }
+        });
+    }
     assert.deepStrictEqual(bad, []);
 });
 
