@@ -248,9 +248,11 @@ local function client_test(name, cmd)
   check(name, function()
     local pmx = require('pmx')
     pmx.setup({ cmd = cmd })
+    -- A note (a variable never used) and a procedure that compiles.
     local buf = open(write('lsp-' .. #cmd .. '.s', {
       'proc Main()',
-      '    x = 1',
+      '    integer spare',
+      "    Message('hello')",
       'end',
     }))
     wait_for('the client to attach', function()
@@ -264,7 +266,7 @@ local function client_test(name, cmd)
     local d = vim.diagnostic.get(buf)[1]
     eq(d.lnum, 1, 'line of the diagnostic')
     -- The disassembly of the procedure under the cursor.
-    vim.api.nvim_win_set_cursor(0, { 2, 4 })
+    vim.api.nvim_win_set_cursor(0, { 3, 4 })
     local before = #vim.api.nvim_list_bufs()
     vim.cmd('PmxDisassemble')
     wait_for('the disassembly', function() return #vim.api.nvim_list_bufs() > before end)
@@ -287,7 +289,7 @@ if server ~= '' and vim.fn.executable(server) == 1 then
   client_test('language client against ' .. server, { server })
 else
   skip('language client against xq32-lsp', server == '' and 'PMX_TEST_SERVER not set'
-    or (server .. ' not built yet'))
+    or (server .. ' is not built yet'))
 end
 
 vim.fn.delete(dir, 'rf')

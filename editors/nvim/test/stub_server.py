@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A language server that answers only what the editor packages ask, in the
 shape xq32-lsp answers it: initialize, diagnostics for every opened
-document (one error on its second line), and the command xq32.disassemble
+document (one note on its second line), and the command xq32.disassemble
 (a procedure for positions from the second line on, null above). Lets the
 client side be tested before, and independently of, the real server."""
 
@@ -45,10 +45,10 @@ def main():
             uri = message["params"]["textDocument"]["uri"]
             send({"jsonrpc": "2.0", "method": "textDocument/publishDiagnostics", "params": {
                 "uri": uri, "diagnostics": [{
-                    "range": {"start": {"line": 1, "character": 4},
-                              "end": {"line": 1, "character": 5}},
-                    "severity": 1, "code": 2335, "source": "xq32",
-                    "message": "Undefined symbol 'x' encountered"}]}})
+                    "range": {"start": {"line": 1, "character": 12},
+                              "end": {"line": 1, "character": 17}},
+                    "severity": 3, "code": "0001", "source": "xq32",
+                    "message": "'spare' declared but never used"}]}})
         elif method == "workspace/executeCommand":
             params = message["params"]
             argument = params["arguments"][0]
