@@ -45,7 +45,7 @@ void dollarLine(Compiler& c) {
     int ch = f.current;
     if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c.files);
     readRestOfLine(c.lex);
-    std::string text = c.lex.token.text;
+    std::string text(c.lex.token.text);
     const size_t limit = c.dollar.seenFirst ? kPackedLineLimit : kDollarFirstLimit;
     if (text.size() > limit) {
         text.resize(limit);

@@ -277,7 +277,7 @@ void directive(Compiler& c) {
                hash.file, 7);
         // The name is handed back as the current token.
         Token& t = c.lex.token;
-        t.text = name;
+        t.text = keepText(c.lex, name);
         t.length = static_cast<int>(name.size());
         int kw = name.empty() ? 0 : keywordKind(c.lex, name);
         t.kind = kw ? kw : TK_IDENT;

@@ -1,7 +1,9 @@
 // The lexical analyser: characters of the current source become tokens.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
 
 #include "diag/diagnostics.h"
 #include "source/files.h"
@@ -69,6 +71,9 @@ struct Lexer {
     int pending = 0;
     bool skipping = false; // a false conditional section is passed over
     bool reportLexicalErrors = true;
+    // Token texts that are no view of one source's text, kept until the
+    // compilation ends (see keepText).
+    std::deque<std::string> keptTexts;
 
     // The current token's position, kept for a report made later.
     SourceSpan here() const { return token; }
@@ -92,6 +97,9 @@ void skipRestOfLine(Lexer& lx);
 int openSource(Lexer& lx, const SourcePosition* at, std::string_view path);
 
 // Keyword token kind of an identifier's text, or 0 for a plain identifier.
-int keywordKind(Lexer& lx, const std::string& text);
+int keywordKind(Lexer& lx, std::string_view text);
+// A copy of `text` that lives as long as the lexer, for a token text made
+// of characters that are not side by side in one source.
+std::string_view keepText(Lexer& lx, std::string_view text);
 
 } // namespace xq32

@@ -249,7 +249,7 @@ Symbol* findUserSymbolWithMember(SymbolTable& syms, bool memberAccess) {
 }
 
 int matchWord(SymbolTable& syms, const char* const* words) {
-    const std::string& text = syms.lex.token.text;
+    const std::string_view text = syms.lex.token.text;
     int found = -1;
     for (int i = 0; words[i] && found < 0; ++i)
         if (compareNames(text, words[i]) == 0) found = i;
