@@ -83,10 +83,8 @@ class LexerModeScope {
 // `defined` is a keyword only inside the condition of an #if.
 class DefinedKeywordScope {
   public:
-    explicit DefinedKeywordScope(Lexer& lx) : lx_(lx) {
-        lx.keywords.insert(HashDatum::copied("defined"), HashDatum::number(TK_DEFINED));
-    }
-    ~DefinedKeywordScope() { lx_.keywords.remove(HashDatum::copied("defined")); }
+    explicit DefinedKeywordScope(Lexer& lx) : lx_(lx) { lx.definedIsKeyword = true; }
+    ~DefinedKeywordScope() { lx_.definedIsKeyword = false; }
     DefinedKeywordScope(const DefinedKeywordScope&) = delete;
     DefinedKeywordScope& operator=(const DefinedKeywordScope&) = delete;
 

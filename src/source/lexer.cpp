@@ -7,6 +7,7 @@
 #include "diag/format.h"
 #include "platform/case.h"
 #include "source/expect.h"
+#include "source/keywords.h"
 #include "source/named_constants.h"
 #include "source/number.h"
 
@@ -244,7 +245,7 @@ template <bool Hash>
             size_t length = static_cast<size_t>(end - start);
             if (length > keep) {
                 length = keep;
-                if constexpr (Hash) hash = hashText(textOf(buffer + start, length), true);
+                if constexpr (Hash) hash = hashWithoutCase(textOf(buffer + start, length));
             }
             t.text = textOf(buffer + start, length);
             f.column += end - start;
@@ -291,8 +292,8 @@ void scanIdentifier(Lexer& lx, Token& t) {
         }
         return;
     }
-    int kw = static_cast<int>(lx.keywords.getInteger(t.text, hash));
-    t.kind = kw ? kw : TK_IDENT;
+    const int kw = findKeyword(t.text, hash);
+    t.kind = kw ? kw : lx.definedIsKeyword && sameWord(t.text, "defined") ? TK_DEFINED : TK_IDENT;
 }
 
 // The value of a number token made of decimal digits only (the common case,
@@ -370,7 +371,8 @@ char punctuationChar(int kind) {
 }
 
 int keywordKind(Lexer& lx, std::string_view text) {
-    return static_cast<int>(lx.keywords.getInteger(text));
+    const int kw = findKeyword(text);
+    return kw == 0 && lx.definedIsKeyword && sameWord(text, "defined") ? TK_DEFINED : kw;
 }
 
 std::string_view keepText(Lexer& lx, std::string_view text) {

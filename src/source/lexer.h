@@ -7,7 +7,6 @@
 
 #include "diag/diagnostics.h"
 #include "source/files.h"
-#include "source/hash.h"
 #include "source/token.h"
 
 namespace xq32 {
@@ -54,23 +53,21 @@ int classKind(int cls);
 char punctuationChar(int kind);
 
 // The lexical part of the compile state: the current token, read from the
-// file table's current source, with the keyword dictionary. Every report
-// made "here" is placed at the current token.
+// file table's current source. Every report made "here" is placed at the
+// current token.
 struct Lexer {
-    Lexer(Diagnostics& d, FileTable& f) : diag(d), files(f), keywords(makeKeywordDictionary()) {
-        d.here = &token;
-    }
+    Lexer(Diagnostics& d, FileTable& f) : diag(d), files(f) { d.here = &token; }
     Lexer(const Lexer&) = delete;
     Lexer& operator=(const Lexer&) = delete;
 
     Diagnostics& diag;
     FileTable& files;
-    HashTable keywords;
     Token token; // the current token
     Token saved; // push-back
     int pending = 0;
     bool skipping = false; // a false conditional section is passed over
     bool reportLexicalErrors = true;
+    bool definedIsKeyword = false; // inside the condition of an #if
     // Token texts that are no view of one source's text, kept until the
     // compilation ends (see keepText).
     std::deque<std::string> keptTexts;
