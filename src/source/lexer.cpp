@@ -274,6 +274,8 @@ template <bool Hash>
 void scanIdentifier(Lexer& lx, Token& t) {
     const uint32_t hash = collectWord<true>(lx, t, kMaxIdentifier);
     t.length = static_cast<int>(t.text.size());
+    lx.hashedWord = t.text;
+    lx.hashedWordHash = hash;
     // _UI_MACRO_ names the predefined constant (set when the compilation
     // writes a user interface); other underscore words are named constants.
     if (t.text.size() == 10 && sameWord(t.text, "_UI_MACRO_")) {

@@ -68,6 +68,11 @@ struct Lexer {
     bool skipping = false; // a false conditional section is passed over
     bool reportLexicalErrors = true;
     bool definedIsKeyword = false; // inside the condition of an #if
+    // The text of the last identifier read and its hashWithoutCase, taken
+    // while it was read: a lookup of the same view (texts never change while
+    // the compilation lasts) need not hash it again.
+    std::string_view hashedWord;
+    uint32_t hashedWordHash = 0;
     // Token texts that are no view of one source's text, kept until the
     // compilation ends (see keepText).
     std::deque<std::string> keptTexts;
