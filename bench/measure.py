@@ -4,7 +4,10 @@
     measure.py WORKDIR RUNS
 
 Reads the benchmark set-up from environment variables written by bench/run
-(XQ32, LUAC, and the generated files under WORKDIR) and prints the report.
+(XQ32, LUAC, XQ32_BEFORE, and the generated files under WORKDIR) and prints
+the report: every figure that has a goal is printed with it, in wall-clock
+time with the outputs on the disk, in wall-clock time with the outputs in
+memory, and in instructions executed.
 
 Times come from hyperfine when it is installed (one hyperfine run per
 comparison, so both commands of a ratio are measured in the same run,
@@ -13,12 +16,16 @@ alternates the commands and takes the median of each. Peak memory is the
 maximum resident size of the process (for the batch run: of the largest
 child), as GNU time reports it.
 
-The compiled macros are written to memory (a directory in /dev/shm, or
-XQ32_BENCH_OUT): on a disk file system, writing a file over one that the
-previous run wrote waits for the file system (about 3.5 ms on an ext4 virtual
-disk, for any program, whatever its size), more than a small macro takes to
-compile, and `luac -p` writes nothing. The report also gives the
-one-procedure macro written to the work directory, for reference.
+Each program is timed twice: writing its macro beside its source, on the
+disk of the work directory, as users compile; and writing it to memory (a
+directory in /dev/shm, or XQ32_BENCH_OUT), where the file system's own cost
+of replacing a file does not count (`luac -p` writes nothing).
+
+The batch of all examples and end-to-end sources compiles each of them, one
+run of xq32 after another, writing beside the sources on the disk; with
+XQ32_BEFORE (an xq32 binary of an earlier commit) the same batch is timed
+with that binary too, interleaved, and the report gives how much faster the
+current one is.
 """
 
 import json
@@ -31,10 +38,13 @@ import sys
 import tempfile
 import time
 
-# The goals: ratios of times and of peak memory.
+# The goals: ratios of times, of instructions and of peak memory, and the
+# time the batch of examples and end-to-end sources saves against the build
+# given as XQ32_BEFORE (at least 30 %: a ratio of at most 0.7).
 LARGEST_VS_LUAC = 0.5
 SMALL_VS_TRUE = 1.3
 MEMORY_VS_LUAC = 1.0
+BATCH_VS_BEFORE = 0.7
 
 
 def spawn_wait(argv, cwd):
@@ -113,14 +123,23 @@ def peak_kb(argv, cwd):
 def instructions(argv, cwd):
     """Instructions executed (user space, dynamic loader included), counted by
     callgrind: a figure that the load of a shared machine does not move.
-    None without valgrind."""
+    None without valgrind. A process that xq32 forks (the one that finishes
+    an output if xq32 is killed) is counted by valgrind on its own, with
+    what its parent did before the fork: only the command's own process
+    counts (the one whose identifier valgrind prints first)."""
     valgrind = shutil.which("valgrind")
     if not valgrind:
         return None
     run = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"] + argv,
                          cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    main_pid = None
     for line in run.stderr.splitlines():
-        if "refs:" in line:
+        if not line.startswith("=="):
+            continue
+        pid = line.split("==")[1]
+        if main_pid is None:
+            main_pid = pid
+        if pid == main_pid and "refs:" in line:
             return int(line.split("refs:")[1].replace(",", "").strip())
     return None
 
@@ -151,67 +170,103 @@ def verdict(ratio, goal):
     return f"<= {goal}: {'held' if ratio <= goal else 'missed'}"
 
 
+def batch_sources(root, work):
+    """Copies the examples and the end-to-end test sources into WORK/all
+    (keeping their relative paths, so that includes are found) and returns
+    (directory, source path) pairs, in a fixed order."""
+    dst = os.path.join(work, "all")
+    shutil.rmtree(dst, ignore_errors=True)
+    pairs = []
+    for top in ("examples", os.path.join("tests", "e2e")):
+        shutil.copytree(os.path.join(root, top), os.path.join(dst, top))
+        for base, dirs, files in os.walk(os.path.join(dst, top)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith((".s", ".si", ".ui")):
+                    pairs.append((base, name))
+    return pairs
+
+
+def batch_times(binaries, pairs, runs):
+    """Median wall time of compiling every source of `pairs` once, one run of
+    xq32 after another, for each binary; the binaries take turns."""
+    times = [[] for _ in binaries]
+    for _ in range(runs):
+        for i, binary in enumerate(binaries):
+            start = time.perf_counter()
+            for directory, name in pairs:
+                subprocess.run([binary, "-q", name], cwd=directory, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times[i].append(time.perf_counter() - start)
+    return [statistics.median(t) for t in times]
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     work, runs = sys.argv[1], int(sys.argv[2])
     xq32, luac = os.environ["XQ32"], os.environ["LUAC"]
+    before = os.environ.get("XQ32_BEFORE") or None
     true = shutil.which("true") or "/bin/true"
     out_dir, temporary = output_dir(work)
     try:
-        report(work, runs, xq32, luac, true, out_dir)
+        report(work, runs, xq32, luac, true, out_dir, before)
     finally:
         if temporary:
             shutil.rmtree(out_dir, ignore_errors=True)
 
 
-def report(work, runs, xq32, luac, true, out_dir):
+def report(work, runs, xq32, luac, true, out_dir, before):
     small_dir = os.path.join(work, "small")
     batch_dir = os.path.join(work, "batch")
-    rows = []  # (measurement, xq32, peer, ratio, goal text)
-    counts = []
+    rows = []  # (measurement, xq32, peer, ratio, goal)
 
-    print(f"compiled macros written to {out_dir}")
+    def timed(name, cmd, peer_cmd, peer_name, cwd, goal):
+        """Times cmd against peer_cmd; prints and records the ratio."""
+        (t_x, c_x), (t_p, c_p) = timings([cmd, peer_cmd], cwd, runs)
+        print(f"  {name:38s} {ms(t_x)}   {peer_name} {ms(t_p)}   ratio {t_x / t_p:5.2f}"
+              f"   (CPU time ratio {c_x / c_p:.2f})")
+        rows.append((name, ms(t_x), ms(t_p), t_x / t_p, goal))
+
+    def counted(name, cmd, peer_cmd, cwd, goal):
+        """Instructions of cmd against peer_cmd (callgrind)."""
+        n_x, n_p = instructions(cmd, cwd), instructions(peer_cmd, cwd)
+        if n_x is None or n_p is None:
+            print(f"  {name}: no valgrind, not counted")
+            return
+        print(f"  {name:38s} {n_x:>12,}   peer {n_p:>12,}   ratio {n_x / n_p:5.2f}")
+        rows.append((name, f"{n_x / 1e6:.3f} M", f"{n_p / 1e6:.3f} M", n_x / n_p, goal))
+
+    print(f"compiled macros written beside the sources (disk) and to {out_dir} (memory)")
     shapes = [("big", "the macro that fills the code image"),
               ("many", "260 small procedures in 13 files")]
     for shape, title in shapes:
         d = os.path.join(work, shape)
-        cmd = [xq32, "-q", f"{shape}.s", os.path.join(out_dir, f"{shape}.mac")]
+        on_disk = [xq32, "-q", f"{shape}.s", f"{shape}.mac"]
+        in_memory = [xq32, "-q", f"{shape}.s", os.path.join(out_dir, f"{shape}.mac")]
         lua = [luac, "-p", f"{shape}.lua"]
-        (t_x, c_x), (t_lua, c_lua) = timings([cmd, lua], d, runs)
-        m_x, m_lua = peak_kb(cmd, d), peak_kb(lua, d)
         with open(os.path.join(d, f"{shape}.s.size")) as f:
             code_size = f.read().strip()
         files = len([n for n in os.listdir(d) if n.endswith(".s")])
         print(f"{title} ({source_lines(d, '.s')} lines in {files} files, {code_size} bytes "
-              f"of code; Lua: {source_lines(d, '.lua')} lines)")
-        print(f"  xq32          {ms(t_x)}   peak {m_x:6d} KB")
-        print(f"  luac5.4 -p    {ms(t_lua)}   peak {m_lua:6d} KB")
-        print(f"  ratio of times               {t_x / t_lua:6.2f}   (goal <= {LARGEST_VS_LUAC})")
-        print(f"  ratio of CPU times           {c_x / c_lua:6.2f}   ({ms(c_x).strip()} and "
-              f"{ms(c_lua).strip()}, user and system, means)")
-        print(f"  ratio of peak memory         {m_x / m_lua:6.2f}   (goal <= {MEMORY_VS_LUAC})")
-        rows.append((f"{shape}: time vs luac5.4 -p", ms(t_x), ms(t_lua), t_x / t_lua,
-                     LARGEST_VS_LUAC))
-        rows.append((f"{shape}: peak memory vs luac5.4 -p", f"{m_x} KB", f"{m_lua} KB",
-                     m_x / m_lua, MEMORY_VS_LUAC))
-        counts += [(f"{shape}: xq32", cmd, d), (f"{shape}: luac5.4 -p", lua, d)]
+              f"of code; Lua: {source_lines(d, '.lua')} lines), against luac5.4 -p")
+        timed(f"{shape}: time, disk", on_disk, lua, "luac", d, LARGEST_VS_LUAC)
+        timed(f"{shape}: time, memory", in_memory, lua, "luac", d, LARGEST_VS_LUAC)
+        counted(f"{shape}: instructions", in_memory, lua, d, LARGEST_VS_LUAC)
+        m_x, m_lua = peak_kb(in_memory, d), peak_kb(lua, d)
+        print(f"  {shape + ': peak memory':38s} {m_x:8d} KB   luac {m_lua:8d} KB   ratio "
+              f"{m_x / m_lua:5.2f}")
+        rows.append((f"{shape}: peak memory", f"{m_x} KB", f"{m_lua} KB", m_x / m_lua,
+                     MEMORY_VS_LUAC))
 
-    small = [xq32, "-q", "small0.s", os.path.join(out_dir, "small0.mac")]
-    (t_small, c_small), (t_true, c_true) = timings([small, [true]], small_dir, runs)
-    m_small, m_true = peak_kb(small, small_dir), peak_kb([true], small_dir)
-    print("one-procedure macro")
-    print(f"  xq32          {ms(t_small)}   peak {m_small:6d} KB")
-    print(f"  /bin/true     {ms(t_true)}   peak {m_true:6d} KB")
-    print(f"  ratio xq32 / true            {t_small / t_true:6.2f}   (goal <= {SMALL_VS_TRUE})")
-    print(f"  ratio of CPU times           {c_small / c_true:6.2f}   ({ms(c_small).strip()} and "
-          f"{ms(c_true).strip()}, user and system, means)")
+    print("one-procedure macro, against /bin/true")
     on_disk = [xq32, "-q", "small0.s", "small0.mac"]
-    t_disk = medians([on_disk], small_dir, runs)[0]
-    print(f"  xq32 writing beside the source (disk) {ms(t_disk)}, for reference")
-    rows.append(("one-procedure macro vs /bin/true", ms(t_small), ms(t_true), t_small / t_true,
-                 SMALL_VS_TRUE))
-    counts += [("one procedure: xq32", small, small_dir), ("/bin/true", [true], small_dir)]
+    in_memory = [xq32, "-q", "small0.s", os.path.join(out_dir, "small0.mac")]
+    timed("one procedure: time, disk", on_disk, [true], "true", small_dir, SMALL_VS_TRUE)
+    timed("one procedure: time, memory", in_memory, [true], "true", small_dir, SMALL_VS_TRUE)
+    counted("one procedure: instructions", in_memory, [true], small_dir, SMALL_VS_TRUE)
+    m_small, m_true = peak_kb(in_memory, small_dir), peak_kb([true], small_dir)
+    print(f"  {'one procedure: peak memory':38s} {m_small:8d} KB   true {m_true:8d} KB")
 
     count = len([n for n in os.listdir(batch_dir) if n.endswith(".s")])
     batch = [xq32, "-q", "*.s", out_dir + "/"]
@@ -219,19 +274,27 @@ def report(work, runs, xq32, luac, true, out_dir):
     t_batch, t_single = medians([batch, single], batch_dir, max(5, runs // 4))
     m_batch = peak_kb(batch, batch_dir)
     per_file = t_batch / count
-    print(f"batch of {count} small sources (xq32 '*.s')")
-    print(f"  whole batch   {ms(t_batch)}   peak {m_batch:6d} KB (largest process)")
-    print(f"  per file      {ms(per_file)}")
-    print(f"  single run    {ms(t_single)}")
-    print(f"  ratio per file / single run  {per_file / t_single:6.2f}")
-    rows.append(("batch: per file vs a single run", ms(per_file), ms(t_single),
+    print(f"batch of {count} small sources (xq32 '*.s'), to memory")
+    print(f"  whole batch {ms(t_batch)}, per file {ms(per_file)}, single run {ms(t_single)}, "
+          f"ratio per file / single run {per_file / t_single:.2f}; peak {m_batch} KB")
+    rows.append((f"batch of {count}: per file vs a single run", ms(per_file), ms(t_single),
                  per_file / t_single, None))
 
-    executed = [(name, instructions(c, d)) for name, c, d in counts]
-    if None not in [n for _, n in executed]:
-        print("instructions executed (callgrind; not affected by machine load)")
-        for name, n in executed:
-            print(f"  {name:24s} {n:>14,}")
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    pairs = batch_sources(root, work)
+    batch_runs = max(3, runs // 8)
+    binaries = [xq32] + ([before] if before else [])
+    times = batch_times(binaries, pairs, batch_runs)
+    print(f"all {len(pairs)} examples and end-to-end sources, one run each, writing beside "
+          f"them (disk), median of {batch_runs}")
+    print(f"  this build {ms(times[0])}")
+    if before:
+        print(f"  {before}: {ms(times[1])}; ratio {times[0] / times[1]:.2f} "
+              f"({(1 - times[0] / times[1]) * 100:.0f} % faster)")
+        rows.append((f"all {len(pairs)} sources (disk) vs {os.path.basename(before)}",
+                     ms(times[0]), ms(times[1]), times[0] / times[1], BATCH_VS_BEFORE))
+    else:
+        print("  (set XQ32_BEFORE to an earlier build's xq32 to compare)")
 
     print()
     print("| measurement | xq32 | peer | ratio | goal |")

@@ -2,6 +2,7 @@
 // generates goes through emitByte, so the bounds check lives in one place.
 #include "codegen/code_buffer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "codegen/fixups.h"
@@ -59,7 +60,7 @@ int oppositeJump(int kind) {
 } // namespace
 
 void allocateCodeBuffer(CodeBuffer& b) {
-    b.bytes = decltype(b.bytes)(kCodeCapacity); // fresh zeros from calloc
+    b.bytes = decltype(b.bytes)(kCodeCapacity); // not cleared: see UnclearedAllocator
     ++b.rewrites;
     b.capacity = kCodeCapacity;
     b.length = 0;
@@ -248,6 +249,10 @@ void dropLastOpcode(CodeBuffer& b) {
 
 void truncateTo(CodeBuffer& b, int position) {
     ++b.rewrites;
+    // Positions below the length have been written; bytes that a longer
+    // length takes in are cleared (the image is not cleared beforehand).
+    if (position > b.length)
+        std::fill(b.bytes.begin() + b.length, b.bytes.begin() + position, uint8_t{0});
     b.length = position;
     b.lastOp = -1;
 }

@@ -126,27 +126,28 @@ inline constexpr int kAddressKind = 0x94;
 // bytes short of 64 KB (0xFFE0), the size the editor's loader allocates.
 inline constexpr int kCodeCapacity = 65504;
 
-// Storage of the code image: zero-filled by calloc, which takes fresh pages
-// from the system already zeroed, so a small macro touches only the pages it
-// fills instead of clearing the whole image at every start; elements are not
-// initialised a second time.
-template <class T> struct ZeroedAllocator {
+// Storage of the code image, left as the allocator gives it: every byte is
+// written before it is read (everything reads below `length`, which grows
+// by emitting, or by truncateTo, which clears what it takes in), so the
+// image is not cleared at every start and a small macro touches only the
+// bytes it fills.
+template <class T> struct UnclearedAllocator {
     using value_type = T;
-    ZeroedAllocator() = default;
-    template <class U> constexpr ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    UnclearedAllocator() = default;
+    template <class U> constexpr UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
     T* allocate(size_t n) {
-        void* p = std::calloc(n, sizeof(T));
+        void* p = std::malloc(n * sizeof(T));
         if (!p) throw std::bad_alloc();
         return static_cast<T*>(p);
     }
     void deallocate(T* p, size_t) noexcept { std::free(p); }
     template <class U> void construct(U* p) noexcept {
-        static_cast<void>(p); // already zero
+        static_cast<void>(p); // written by the emit that uses it
     }
     template <class U, class... Args> void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
-    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+    friend bool operator==(const UnclearedAllocator&, const UnclearedAllocator&) { return true; }
 };
 
 // The code-generation part of the compile state: the code image and what is
@@ -158,7 +159,7 @@ struct CodeBuffer {
     CodeBuffer& operator=(const CodeBuffer&) = delete;
 
     Diagnostics& diag;
-    std::vector<uint8_t, ZeroedAllocator<uint8_t>>
+    std::vector<uint8_t, UnclearedAllocator<uint8_t>>
         bytes; // allocated once with the capacity, never grown
     int capacity = 0;
     int length = 0;  // next free position

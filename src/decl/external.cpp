@@ -42,7 +42,7 @@ void emitName(Compiler& c, const std::string& name) {
 // The text of a string literal at the current token, read past; otherwise
 // fatal 336 "<what> expected".
 std::string stringLiteral(Compiler& c, const char* what) {
-    std::string text = c.lex.token.text;
+    std::string text(c.lex.token.text);
     expect(c.lex, TK_STRING_LIT, what);
     return text;
 }

@@ -129,8 +129,8 @@ bool isRoutineBody(const Compiler& c) {
 } // namespace
 
 // `end` [name]: a name on the same line as `end` must be the declaration's.
-SourcePosition closingEnd(Compiler& c, const char* name) {
-    return expectEnd(c.lex, name ? name : "");
+SourcePosition closingEnd(Compiler& c, std::string_view name) {
+    return expectEnd(c.lex, name);
 }
 
 // [integer|string] proc [pascal] name ( parameters ) locals statements end [name]
@@ -178,7 +178,7 @@ Symbol* procedureHeader(Compiler& c, int resultType) {
         compileStatements(c);
     }
     if (lineRecords) recordLine(c);
-    const int size = epilogue(c, block, resultType, name.text.c_str(), body);
+    const int size = epilogue(c, block, resultType, name.text, body);
 
     if (body) {
         addMapItem(c.map, MapKind::Proc, name.text, size, c.code.block.frameSize(),
@@ -222,7 +222,7 @@ int parameterList(Compiler& c, Symbol& proc) {
 
 // `end` [name], the return-value check, RET, the local use checks, jump
 // resolution and the FRAME patch. Returns the block's size.
-int epilogue(Compiler& c, CodeBlock& block, int resultType, const char* name, bool body) {
+int epilogue(Compiler& c, CodeBlock& block, int resultType, std::string_view name, bool body) {
     if (body) {
         const bool endsInRet = block.endsInReturn();
         const SourcePosition end = closingEnd(c, name);

@@ -14,7 +14,7 @@ class CodeBlock;
 Symbol* procedureHeader(Compiler& c, int resultType);
 Symbol* typedHeader(Compiler& c);
 int parameterList(Compiler& c, Symbol& proc);
-int epilogue(Compiler& c, CodeBlock& block, int resultType, const char* name, bool body);
+int epilogue(Compiler& c, CodeBlock& block, int resultType, std::string_view name, bool body);
 // Procedures, menus and definitions that may be declared forward: declares
 // the name of the current token or finds its earlier declaration, and reads
 // the next token. Returns the symbol and whether it existed; a procedure,
@@ -26,6 +26,6 @@ void publicDeclaration(Compiler& c, bool isProtected);
 bool parameterListsEqual(const Symbol& a, const Symbol& b);
 // `end` [name] closing a declaration: a name on the same line as `end` must
 // be `name` (fatal 336 otherwise). Returns the position of `end`.
-SourcePosition closingEnd(Compiler& c, const char* name);
+SourcePosition closingEnd(Compiler& c, std::string_view name);
 
 } // namespace xq32

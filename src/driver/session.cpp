@@ -45,7 +45,7 @@ void dollarLine(Compiler& c) {
     int ch = f.current;
     if (ch != kCharEof && ch != '\r' && ch != '\n') nextCharacter(c.files);
     readRestOfLine(c.lex);
-    std::string text = c.lex.token.text;
+    std::string text(c.lex.token.text);
     const size_t limit = c.dollar.seenFirst ? kPackedLineLimit : kDollarFirstLimit;
     if (text.size() > limit) {
         text.resize(limit);
@@ -187,7 +187,7 @@ void compileSession(Compiler& c) {
     allocateCodeBuffer(c.code);
     deriveName(c.macroName, c.sourceName, c.opt.cOutput ? ".c" : ".mac", true);
     if (c.opt.cOutput) deriveName(c.headerName, c.sourceName, ".h", true);
-    deriveName(c.mapName, c.sourceName, ".map", false);
+    if (c.opt.mapFile) deriveName(c.mapName, c.sourceName, ".map", false);
     requireNameFits(c.diag, c.macroName);
     requireNameFits(c.diag, c.headerName);
     if (c.opt.mapFile) requireNameFits(c.diag, c.mapName);

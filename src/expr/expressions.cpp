@@ -82,7 +82,7 @@ void callResult(Operand& op, int type) {
 
 // A literal text, as a string literal token gives it: inside code blocks a
 // single character is a character constant.
-void literalOperand(Compiler& c, Operand& op, const std::string& text) {
+void literalOperand(Compiler& c, Operand& op, std::string_view text) {
     op.constant = true;
     if (holdsCode(blockKind(c)) && text.size() == 1) {
         op.type = T_CHAR;
@@ -159,7 +159,7 @@ void subString(Compiler& c, Operand& op, const Symbol& s) {
         // The "]" comes back after a count of 1.
         pushBackToken(c.lex);
         c.lex.token.kind = TK_COLON;
-        c.lex.token.text.assign(1, ':');
+        c.lex.token.text = ":";
     }
     const int declared = (s.type & TB_PARAM) != 0 ? kMaxStringLength : s.size;
     int n = declared;
@@ -243,7 +243,7 @@ void variableOperand(Compiler& c, Operand& op) {
         emitConstant(c, op);
         return;
     }
-    const std::string name = c.lex.token.text;
+    const std::string_view name = c.lex.token.text;
     const SourcePosition at = c.lex.here();
     nextToken(c.lex);
     if (isStringClass(s.type)) {
@@ -272,7 +272,7 @@ void variableOperand(Compiler& c, Operand& op) {
 
 // A name: a call of a procedure, menu or built-in command, or a variable.
 void identifierOperand(Compiler& c, Operand& op) {
-    const std::string name = c.lex.token.text;
+    const std::string_view name = c.lex.token.text;
     if (Symbol* s = findUserSymbol(c.syms, name)) {
         if (s->cls == SC_PROC || s->cls == SC_MENU) {
             callResult(op, compileUserCall(c, *s));
@@ -674,7 +674,7 @@ void compileOperand(Compiler& c, Operand& op) {
         return;
     case TK_NUMBER: numberOperand(c, op); return;
     case TK_STRING_LIT: {
-        const std::string text = t.text;
+        const std::string_view text = t.text;
         literalOperand(c, op, text);
         nextToken(c.lex);
         return;

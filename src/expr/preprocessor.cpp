@@ -83,10 +83,8 @@ class LexerModeScope {
 // `defined` is a keyword only inside the condition of an #if.
 class DefinedKeywordScope {
   public:
-    explicit DefinedKeywordScope(Lexer& lx) : lx_(lx) {
-        lx.keywords.insert(HashDatum::copied("defined"), HashDatum::number(TK_DEFINED));
-    }
-    ~DefinedKeywordScope() { lx_.keywords.remove(HashDatum::copied("defined")); }
+    explicit DefinedKeywordScope(Lexer& lx) : lx_(lx) { lx.definedIsKeyword = true; }
+    ~DefinedKeywordScope() { lx_.definedIsKeyword = false; }
     DefinedKeywordScope(const DefinedKeywordScope&) = delete;
     DefinedKeywordScope& operator=(const DefinedKeywordScope&) = delete;
 
@@ -277,7 +275,7 @@ void directive(Compiler& c) {
                hash.file, 7);
         // The name is handed back as the current token.
         Token& t = c.lex.token;
-        t.text = name;
+        t.text = keepText(c.lex, name);
         t.length = static_cast<int>(name.size());
         int kw = name.empty() ? 0 : keywordKind(c.lex, name);
         t.kind = kw ? kw : TK_IDENT;

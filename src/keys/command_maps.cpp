@@ -115,7 +115,7 @@ void commandMap(Compiler& c) {
     options.fill(0xFFFF);
     options[CO_FLAGS] = 0;
     nextToken(c.lex);
-    const std::string name = c.lex.token.text;
+    const std::string_view name = c.lex.token.text;
     Symbol& map = *declareRoutineName(c.syms, T_NONE, SC_CMDMAP).symbol;
     c.diag.console.progressDot();
 

@@ -181,7 +181,7 @@ void keyAssignment(Compiler& c) {
 void keyDefinition(Compiler& c) {
     const SourcePosition at = c.lex.here();
     nextToken(c.lex);
-    const std::string name = c.lex.token.text;
+    const std::string_view name = c.lex.token.text;
     Symbol& keyDef = *declareRoutineName(c.syms, T_NONE, SC_KEYDEF).symbol;
     if (keyDef.keyList < 0) {
         keyDef.keyList = static_cast<int>(c.ui.keySets.size());

@@ -388,13 +388,13 @@ std::vector<MenuItem> compileItems(Compiler& c, MenuHeader& h, bool& selectable)
     return items;
 }
 
-void emitText(Compiler& c, const std::string& text) {
+void emitText(Compiler& c, std::string_view text) {
     emitByte(c.code, static_cast<int>(text.size()));
     emitBytes(c.code, text.data(), static_cast<int>(text.size()));
 }
 
 // The record at the current position (the menu's address).
-void emitMenu(Compiler& c, MenuHeader& h, const std::string& name,
+void emitMenu(Compiler& c, MenuHeader& h, std::string_view name,
               const std::vector<MenuItem>& items) {
     const int base = codePosition(c.code);
     const bool bar = h.kind == MK_MENUBAR;
@@ -509,7 +509,7 @@ void compileMenu(Compiler& c) {
     const ScopedValue<bool> publicNames(c.syms.publicDeclaration, c.opt.cOutput);
 
     nextToken(c.lex);
-    const std::string name = c.lex.token.text;
+    const std::string_view name = c.lex.token.text;
     c.diag.console.progressDot();
     Symbol& menu = *declareRoutineName(c.syms, T_INT, SC_MENU).symbol;
     expectPunctuation(c.lex, TK_LPAREN);

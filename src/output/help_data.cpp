@@ -165,7 +165,7 @@ void compileHelpDefinition(Compiler& c) {
     patchWord(c.code, start + 6, header.x);
     patchWord(c.code, start + 8, header.y);
 
-    closingEnd(c, name.c_str());
+    closingEnd(c, name);
     addMapItem(c.map, MapKind::Help, name, codePosition(c.code) - start, 0);
 }
 
@@ -177,7 +177,7 @@ void compileDataDefinition(Compiler& c) {
     std::string name;
     definitionName(c, SC_DATADEF, name);
     emitLines(c, textLines(c));
-    closingEnd(c, name.c_str());
+    closingEnd(c, name);
     addMapItem(c.map, MapKind::Data, name, codePosition(c.code) - start, 0);
 }
 

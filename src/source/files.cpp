@@ -90,19 +90,11 @@ bool closeFile(FileTable& t, int slot) {
     FileSlot& s = t.slots[static_cast<size_t>(slot)];
     if (!s.open) return true;
     s.open = false;
-    if (s.inMemory) {
-        s.inMemory = false;
-        s.buffer.reset();
-        if (slot == t.depth) {
-            while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open)
-                --t.depth;
-        }
-        return true;
-    }
     platform::OutputFile out{s.handle, s.workName};
-    bool ok = s.output || platform::closeFile(s.handle);
+    // A source has no handle left: its file was closed once its text was read.
+    bool ok = s.output || s.handle < 0 || platform::closeFile(s.handle);
     s.handle = -1;
-    s.buffer.reset();
+    s.buffer = nullptr;
     if (slot == t.depth) {
         // The table shrinks down to the highest slot still in use.
         while (t.depth > 0 && !t.slots[static_cast<size_t>(t.depth)].open)
@@ -239,9 +231,8 @@ bool isInputOfRun(const FileTable& t, std::string_view name) {
 
 namespace {
 
-// A source whose text is given: a slot with the whole text in its buffer.
-int openMemorySource(FileTable& t, const SourcePosition* at, std::string_view path,
-                     const std::string& text) {
+// A source whose text is given: a slot with no file behind it.
+int openMemorySource(FileTable& t, const SourcePosition* at, std::string_view path) {
     if (t.depth >= kFileSlots - 1)
         fatalAt(t.diag, at ? *at : t.diag.position(), "Too many files open", 317);
     const int slot = t.depth + 1;
@@ -249,11 +240,43 @@ int openMemorySource(FileTable& t, const SourcePosition* at, std::string_view pa
     clearSlot(s);
     s.name = shownName(path);
     s.open = true;
-    s.inMemory = true;
-    s.buffer = std::make_unique<uint8_t[]>(text.size() + 1);
-    std::copy(text.begin(), text.end(), s.buffer.get());
     t.depth = slot;
     return slot;
+}
+
+// A new text of `size` characters and the NUL after them, kept by the table.
+uint8_t* newText(FileTable& t, size_t size) {
+    t.texts.push_back(std::make_unique_for_overwrite<uint8_t[]>(size + 1));
+    uint8_t* text = t.texts.back().get();
+    text[size] = 0;
+    return text;
+}
+
+// Reads the whole file of a source slot and closes it. A read shorter than
+// asked ends the file; a failed one is reported and ends it too (what was
+// read so far is compiled).
+void readWholeSource(FileTable& t, FileSlot& s) {
+    size_t capacity = kSourceBufferSize;
+    auto text = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    size_t size = 0;
+    for (;;) {
+        const long asked = static_cast<long>(capacity - 1 - size);
+        const long n = platform::readFile(s.handle, text.get() + size, asked);
+        if (n < 0) reportPlain(t.diag, format("Error reading file '%s'", {s.name}), 309);
+        if (n <= 0) break;
+        size += static_cast<size_t>(n);
+        if (n < asked) break;
+        auto larger = std::make_unique_for_overwrite<uint8_t[]>(2 * capacity);
+        std::copy(text.get(), text.get() + size, larger.get());
+        text = std::move(larger);
+        capacity *= 2;
+    }
+    text[size] = 0;
+    platform::closeFile(s.handle);
+    s.handle = -1;
+    s.buffer = text.get();
+    s.count = static_cast<int>(size);
+    t.texts.push_back(std::move(text));
 }
 
 } // namespace
@@ -261,31 +284,31 @@ int openMemorySource(FileTable& t, const SourcePosition* at, std::string_view pa
 int openSourceFile(FileTable& t, const SourcePosition* at, std::string_view path) {
     int savedMode = t.systemMode;
     const std::string* text = t.documents ? t.documents(path) : nullptr;
-    int slot = text != nullptr ? openMemorySource(t, at, path, *text)
+    int slot = text != nullptr ? openMemorySource(t, at, path)
                : at == nullptr ? openFile(t, platform::OpenMode::Read, path)
                                : openFileAt(t, *at, platform::OpenMode::Read, path);
     if (slot < 0) endRun(t.diag);
+    FileSlot& s = t.slots[static_cast<size_t>(slot)];
     // An include that is one of the outputs (compared as opened, so that
     // any name for the file counts).
     if (at != nullptr && !t.outputs.empty() && text == nullptr) {
-        const std::optional<platform::FileId> id =
-            platform::fileIdOf(t.slots[static_cast<size_t>(slot)].handle);
+        const std::optional<platform::FileId> id = platform::fileIdOf(s.handle);
         for (const FileTable::Output& output : t.outputs)
             if (id && output.id == id) fatalAt(t.diag, *at, replacesInputMessage(output.name), 344);
     }
+    if (text != nullptr) {
+        uint8_t* copy = newText(t, text->size());
+        std::copy(text->begin(), text->end(), copy);
+        s.buffer = copy;
+        s.count = static_cast<int>(text->size());
+    } else {
+        readWholeSource(t, s);
+    }
     debugSourceOpened(t, path);
-    FileSlot& s = t.slots[static_cast<size_t>(slot)];
     s.isSource = true;
     s.savedSystemMode = savedMode;
     ++t.sourceDepth;
     t.names.push_back(shownName(path));
-    if (text != nullptr) {
-        s.count = static_cast<int>(text->size());
-        s.endReached = true;
-    } else {
-        s.buffer = std::make_unique<uint8_t[]>(kSourceBufferSize);
-        s.count = 0;
-    }
     s.position = 0;
     s.current = 0;
     s.endOfFile = false;
@@ -334,21 +357,6 @@ void closeCurrentSource(FileTable& t) {
 int nextCharacterSlow(FileTable& t) {
     FileSlot& f = *t.current;
     if (t.sourceDepth == 0) internalError(t.diag, "#include error");
-    if (!f.endReached) {
-        long n = platform::readFile(f.handle, f.buffer.get(), kSourceBufferSize - 1);
-        // A failed read is no end of file: the source would compile short.
-        if (n < 0) reportPlain(t.diag, format("Error reading file '%s'", {f.name}), 309);
-        if (n > 0) {
-            if (n < kSourceBufferSize - 1) f.endReached = true;
-            f.count = static_cast<int>(n);
-            f.position = 1;
-            int ch = f.buffer[0];
-            f.current = ch;
-            ++f.column;
-            return ch;
-        }
-        f.endReached = true;
-    }
     f.current = kCharEof;
     f.endOfFile = true;
     closeCurrentSource(t);

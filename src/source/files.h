@@ -16,21 +16,22 @@
 namespace xq32 {
 
 inline constexpr int kFileSlots = 10;          // slot 0 is the map file
-inline constexpr int kSourceBufferSize = 4096; // one buffer per open source
+inline constexpr int kSourceBufferSize = 4096; // the first read of a source asks for this much
 inline constexpr int kCharEof = 256;           // "character" delivered at the end
 
 // One open file. For a source file it also holds the reading state, which is
-// the current-file record while that file is being read.
+// the current-file record while that file is being read: the whole text of
+// the source, read when it is opened and followed by a NUL byte (which no
+// scanning loop takes for part of a word, a run of blanks or a line).
 struct FileSlot {
     std::string name; // the path as it was opened
     bool open = false;
     int handle = -1;
     bool deleteOnClose = false;
-    std::unique_ptr<uint8_t[]> buffer; // source files only
-    int position = 0;                  // next character in buffer
-    int count = 0;                     // characters in buffer
-    bool endReached = false;           // the last read returned less than asked
-    int current = 0;                   // the character most recently read
+    const uint8_t* buffer = nullptr; // source files only: the text (see FileTable::texts)
+    int position = 0;                // next character in buffer
+    int count = 0;                   // characters in buffer
+    int current = 0;                 // the character most recently read
     bool endOfFile = false;
     int fileNumber = 0;
     int line = 0;
@@ -43,7 +44,6 @@ struct FileSlot {
     // delete-on-close mark, and is removed when closed with it.
     bool output = false;
     std::string workName;
-    bool inMemory = false; // a source read from memory: no file behind it
 };
 
 // Sources read from memory instead of the disk (the documents an editor has
@@ -85,7 +85,6 @@ struct FileTable {
     explicit FileTable(Diagnostics& d) : diag(d) {
         noSource.current = kCharEof;
         noSource.endOfFile = true;
-        noSource.endReached = true;
         current = &noSource;
         d.fileNames = &names;
     }
@@ -114,6 +113,10 @@ struct FileTable {
     };
     std::vector<Output> outputs;
     SourceProvider documents; // none: every source is read from the disk
+    // The texts of every source read in this run. They are kept until the
+    // compilation ends, also after their file was closed: the text of a
+    // token is a view of them (see Token).
+    std::vector<std::unique_ptr<uint8_t[]>> texts;
 };
 
 // True when `name` is a source, include or list file read in this run.

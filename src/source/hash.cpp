@@ -28,14 +28,10 @@ bool isString(DatumType type) {
 } // namespace
 
 uint32_t hashText(std::string_view text, bool caseInsensitive) {
+    if (caseInsensitive) return hashWithoutCase(text);
     uint32_t h = 5381;
-    if (caseInsensitive) {
-        for (char c : text)
-            h = h * 33 + kUpperCase[static_cast<unsigned char>(c)];
-    } else {
-        for (char c : text)
-            h = h * 33 + static_cast<unsigned char>(c);
-    }
+    for (char c : text)
+        h = h * 33 + static_cast<unsigned char>(c);
     return h;
 }
 

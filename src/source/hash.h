@@ -1,5 +1,6 @@
 // A small dictionary from keys (strings or integers) to values (strings or
-// integers). The compiler's one instance is the keyword dictionary.
+// integers), and the hash of key texts that the lexer and the symbol tables
+// share.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/case.h"
 
 namespace xq32 {
 
@@ -53,6 +56,14 @@ inline constexpr uint32_t kHashInsertWithoutSearch = 2; // insert never replaces
 // (unsigned), modulo 2^32. The case-insensitive variant adds the upper-case
 // form of each byte instead.
 uint32_t hashText(std::string_view text, bool caseInsensitive);
+
+// hashText without regard to case, at compile time too.
+constexpr uint32_t hashWithoutCase(std::string_view text) {
+    uint32_t h = 5381;
+    for (char c : text)
+        h = h * 33 + kUpperCase[static_cast<unsigned char>(c)];
+    return h;
+}
 
 // One entry of a bucket chain.
 class HashEntry {
@@ -144,7 +155,9 @@ class HashTable {
 
 // The keyword dictionary: a case-insensitive table holding every keyword
 // (copied-string key) with its token kind (integer value), inserted in the
-// order of the keyword table.
+// order of the keyword table. The lexer does not build it at every start:
+// it looks keywords up in the same table's index made with the compiler
+// (kKeywordIndex), which finds exactly what the dictionary finds.
 HashTable makeKeywordDictionary();
 
 } // namespace xq32

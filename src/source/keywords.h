@@ -3,7 +3,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "platform/case.h"
+#include "source/hash.h"
 
 namespace xq32 {
 
@@ -13,8 +17,8 @@ struct Keyword {
 };
 
 // Keywords are matched without regard to case. The rows are ordered by length
-// and then alphabetically, and are loaded into the keyword dictionary in this
-// order. Words such as "to", "downto" and "times" are not keywords.
+// and then alphabetically (the order in which makeKeywordDictionary loads
+// them into a dictionary). Words such as "to", "downto" and "times" are not keywords.
 inline constexpr std::array<Keyword, 66> kKeywords{{
     {"by", 28},        {"do", 29},       {"if", 30},       {"in", 22},        {"or", 24},
     {"abs", 31},       {"and", 23},      {"asc", 32},      {"chr", 33},       {"dll", 34},
@@ -37,6 +41,47 @@ constexpr const char* keywordText(int kind) {
     for (const Keyword& k : kKeywords)
         if (k.kind == kind) return k.text;
     return nullptr;
+}
+
+// The lexer's keyword lookup, built with the compiler: an open-addressing
+// hash table of the keywords by hashWithoutCase (the hash the lexer takes
+// of every identifier while it reads it), holding position + 1 of each row
+// at its hash and the slots after it, or 0.
+struct KeywordIndex {
+    std::array<uint8_t, 256> slots{};
+    std::array<uint32_t, kKeywords.size()> hashes{};
+};
+
+constexpr KeywordIndex buildKeywordIndex() {
+    KeywordIndex index;
+    const size_t mask = index.slots.size() - 1;
+    for (size_t i = 0; i < kKeywords.size(); ++i) {
+        index.hashes[i] = hashWithoutCase(kKeywords[i].text);
+        size_t slot = index.hashes[i] & mask;
+        while (index.slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        index.slots[slot] = static_cast<uint8_t>(i + 1);
+    }
+    return index;
+}
+
+inline constexpr KeywordIndex kKeywordIndex = buildKeywordIndex();
+
+// The token kind of the keyword `text` (matched without regard to case;
+// `hash` is hashWithoutCase(text)), or 0 when it is no keyword.
+constexpr int findKeyword(std::string_view text, uint32_t hash) {
+    const size_t mask = kKeywordIndex.slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int entry = kKeywordIndex.slots[slot];
+        if (entry == 0) return 0;
+        const size_t row = static_cast<size_t>(entry - 1);
+        if (kKeywordIndex.hashes[row] == hash && sameWord(text, kKeywords[row].text))
+            return kKeywords[row].kind;
+    }
+}
+
+constexpr int findKeyword(std::string_view text) {
+    return findKeyword(text, hashWithoutCase(text));
 }
 
 namespace detail {
@@ -64,5 +109,7 @@ constexpr bool keywordKindsDistinct() {
 
 static_assert(detail::keywordsOrdered(), "keywords must be ordered by length, then alphabetically");
 static_assert(detail::keywordKindsDistinct(), "keyword kinds must be distinct and in 5..86");
+static_assert(findKeyword("If") == 30 && findKeyword("PROTECTED") == 86 && findKeyword("to") == 0,
+              "the keyword index finds keywords without regard to case");
 
 } // namespace xq32

@@ -7,6 +7,7 @@
 #include "diag/format.h"
 #include "platform/case.h"
 #include "source/expect.h"
+#include "source/keywords.h"
 #include "source/named_constants.h"
 #include "source/number.h"
 
@@ -73,6 +74,56 @@ constexpr char kClassChar[] = {'&', '=', 0,   '^', ',', 0,   '#', '$', '.', '>',
 static_assert(std::size(kClassKind) == kCharClassCount && std::size(kClassChar) == kCharClassCount,
               "one token kind and one character per character class");
 
+// Every byte value at its own position: the text of a one-character token
+// is a view of this table.
+constexpr std::array<uint8_t, 256> makeCharacters() {
+    std::array<uint8_t, 256> t{};
+    for (size_t i = 0; i < t.size(); ++i)
+        t[i] = static_cast<uint8_t>(i);
+    return t;
+}
+constexpr std::array<uint8_t, 256> kCharacters = makeCharacters();
+
+std::string_view textOf(const uint8_t* chars, size_t count) {
+    return {reinterpret_cast<const char*>(chars), count};
+}
+
+std::string_view singleCharacter(int ch) {
+    return textOf(&kCharacters[static_cast<size_t>(ch & 0xFF)], 1);
+}
+
+// Collects a token's text from the pieces a scan hands over: a view while
+// the pieces stand side by side (in one source's text), else a kept copy.
+class TextPieces {
+  public:
+    explicit TextPieces(Lexer& lx) : lx_(lx) {}
+    size_t size() const { return kept_ ? kept_->size() : size_; }
+    void add(const uint8_t* chars, size_t count) {
+        if (count == 0) return;
+        const char* text = reinterpret_cast<const char*>(chars);
+        if (kept_) {
+            kept_->append(text, count);
+        } else if (size_ == 0) {
+            start_ = text;
+            size_ = count;
+        } else if (text == start_ + size_) {
+            size_ += count;
+        } else {
+            kept_ = &lx_.keptTexts.emplace_back(start_, size_);
+            kept_->append(text, count);
+        }
+    }
+    std::string_view view() const {
+        return kept_ ? std::string_view(*kept_) : std::string_view(start_, size_);
+    }
+
+  private:
+    Lexer& lx_;
+    const char* start_ = nullptr;
+    size_t size_ = 0;
+    std::string* kept_ = nullptr;
+};
+
 inline int cur(Lexer& lx) {
     return lx.files.current->current;
 }
@@ -90,18 +141,18 @@ inline int advance(Lexer& lx) {
 }
 
 // Reads a run of characters that `accept` takes, from the current character
-// on, and leaves the first character it refuses current. Within the source
-// buffer the run is handed to `take` (a pointer and a count) in one piece,
-// without a call per character; at the buffer's end reading goes on
-// character by character through the file layer (which refills the buffer
-// or ends an include file), exactly as single reads would.
+// on, and leaves the first character it refuses current. Within the source's
+// text the run is handed to `take` (a pointer and a count) in one piece,
+// without a call per character; at the text's end reading goes on
+// character by character through the file layer (which ends an include
+// file and goes on in its includer), exactly as single reads would.
 template <class Accept, class Take> void scanRun(Lexer& lx, Accept accept, Take take) {
     for (;;) {
         FileSlot& f = *lx.files.current;
         if (!accept(f.current)) return;
         if (f.position > 0 && f.position <= f.count) {
             // The current character is buffer[position - 1].
-            const uint8_t* buffer = f.buffer.get();
+            const uint8_t* buffer = f.buffer;
             const int start = f.position - 1;
             int end = f.position;
             while (end < f.count && accept(buffer[end]))
@@ -112,8 +163,7 @@ template <class Accept, class Take> void scanRun(Lexer& lx, Accept accept, Take 
             f.position = end;
             f.current = buffer[end - 1];
         } else {
-            const uint8_t ch = static_cast<uint8_t>(f.current);
-            take(&ch, 1);
+            take(&kCharacters[static_cast<size_t>(f.current & 0xFF)], 1);
         }
         advance(lx);
     }
@@ -169,55 +219,63 @@ void skipLineComment(Lexer& lx) {
 }
 
 void setSingle(Token& t, int ch, int kind) {
-    t.text.clear();
-    t.text.push_back(static_cast<char>(ch));
+    t.text = singleCharacter(ch);
     t.length = 1;
     t.kind = kind;
 }
 
 // Letters, digits and "_" into the token text; characters beyond `keep`
-// are read and dropped. Returns the hash of the text kept (hashText without
-// regard to case), for the keyword lookup.
+// are read and dropped. With `Hash`, returns the hash of the text kept
+// (hashText without regard to case), for the keyword lookup.
+template <bool Hash>
 [[gnu::always_inline]] inline uint32_t collectWord(Lexer& lx, Token& t, size_t keep) {
-    uint32_t hash = 5381;
-    // Usually the whole word lies in the source buffer: one pass finds its
-    // end and hashes it.
+    // Usually the whole word lies in the source's text: one pass finds its
+    // end (at the latest the NUL after the text) and hashes it.
     FileSlot& f = *lx.files.current;
-    if (f.position > 0 && f.position <= f.count && kWordCharacter[static_cast<size_t>(f.current)]) {
-        const uint8_t* buffer = f.buffer.get();
+    if (f.position > 0 && f.position <= f.count) {
+        const uint8_t* buffer = f.buffer;
         const int start = f.position - 1;
-        const int stop = f.count;
         int end = start;
-        while (end < stop && kWordCharacter[buffer[end]]) {
-            hash = hash * 33 + kUpperCase[buffer[end]];
+        uint32_t hash = 5381;
+        while (kWordCharacter[buffer[end]]) {
+            if constexpr (Hash) hash = hash * 33 + kUpperCase[buffer[end]];
             ++end;
         }
-        const size_t length = static_cast<size_t>(end - start);
-        if (end < stop && length <= keep) {
-            t.text.assign(reinterpret_cast<const char*>(buffer + start), length);
+        if (end < f.count) {
+            size_t length = static_cast<size_t>(end - start);
+            if (length > keep) {
+                length = keep;
+                if constexpr (Hash) hash = hashWithoutCase(textOf(buffer + start, length));
+            }
+            t.text = textOf(buffer + start, length);
             f.column += end - start;
             f.position = end + 1;
             f.current = buffer[end];
             return hash;
         }
-        hash = 5381;
     }
-    t.text.clear();
+    // The word reaches the end of its source (and may go on in the includer).
+    TextPieces text(lx);
+    uint32_t hash = 5381;
     scanRun(
         lx, [](int ch) { return kWordCharacter[static_cast<size_t>(ch)]; },
         [&](const uint8_t* chars, int count) {
-            size_t room = keep - t.text.size();
+            size_t room = keep - text.size();
             size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
-            t.text.append(reinterpret_cast<const char*>(chars), n);
-            for (size_t i = 0; i < n; ++i)
-                hash = hash * 33 + kUpperCase[chars[i]];
+            text.add(chars, n);
+            if constexpr (Hash)
+                for (size_t i = 0; i < n; ++i)
+                    hash = hash * 33 + kUpperCase[chars[i]];
         });
+    t.text = text.view();
     return hash;
 }
 
 void scanIdentifier(Lexer& lx, Token& t) {
-    const uint32_t hash = collectWord(lx, t, kMaxIdentifier);
+    const uint32_t hash = collectWord<true>(lx, t, kMaxIdentifier);
     t.length = static_cast<int>(t.text.size());
+    lx.hashedWord = t.text;
+    lx.hashedWordHash = hash;
     // _UI_MACRO_ names the predefined constant (set when the compilation
     // writes a user interface); other underscore words are named constants.
     if (t.text.size() == 10 && sameWord(t.text, "_UI_MACRO_")) {
@@ -236,13 +294,13 @@ void scanIdentifier(Lexer& lx, Token& t) {
         }
         return;
     }
-    int kw = static_cast<int>(lx.keywords.getInteger(t.text, hash));
-    t.kind = kw ? kw : TK_IDENT;
+    const int kw = findKeyword(t.text, hash);
+    t.kind = kw ? kw : lx.definedIsKeyword && sameWord(t.text, "defined") ? TK_DEFINED : TK_IDENT;
 }
 
 // The value of a number token made of decimal digits only (the common case,
 // which the number rule reads as base 10); nothing for any other text.
-std::optional<int32_t> decimalValue(const std::string& text) {
+std::optional<int32_t> decimalValue(std::string_view text) {
     uint32_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -252,7 +310,7 @@ std::optional<int32_t> decimalValue(const std::string& text) {
 }
 
 void scanNumber(Lexer& lx, Token& t) {
-    collectWord(lx, t, kMaxNumberText);
+    collectWord<false>(lx, t, kMaxNumberText);
     if (std::optional<int32_t> decimal = decimalValue(t.text)) {
         t.value = *decimal;
     } else {
@@ -275,19 +333,20 @@ void scanNumber(Lexer& lx, Token& t) {
 void scanString(Lexer& lx, Token& t) {
     const int quote = cur(lx);
     advance(lx);
-    t.text.clear();
+    TextPieces text(lx);
     const size_t limit = kMaxTokenText - 1;
     scanRun(
         lx, [quote](int ch) { return ch != quote && ch != '\r' && ch != '\n'; },
         [&](const uint8_t* chars, int count) {
-            size_t room = limit - t.text.size();
+            size_t room = limit - text.size();
             size_t n = static_cast<size_t>(count);
             if (n > room) {
                 if (!lx.skipping) fatalHere(lx.diag, "String not terminated", 330);
                 n = room; // the rest is dropped
             }
-            t.text.append(reinterpret_cast<const char*>(chars), n);
+            text.add(chars, n);
         });
+    t.text = text.view();
     if (cur(lx) == quote) {
         advance(lx);
     } else {
@@ -313,8 +372,13 @@ char punctuationChar(int kind) {
     return 0;
 }
 
-int keywordKind(Lexer& lx, const std::string& text) {
-    return static_cast<int>(lx.keywords.getInteger(text));
+int keywordKind(Lexer& lx, std::string_view text) {
+    const int kw = findKeyword(text);
+    return kw == 0 && lx.definedIsKeyword && sameWord(text, "defined") ? TK_DEFINED : kw;
+}
+
+std::string_view keepText(Lexer& lx, std::string_view text) {
+    return lx.keptTexts.emplace_back(text);
 }
 
 namespace {
@@ -364,7 +428,7 @@ inline void skipBlanks(Lexer& lx) {
     // Usually the blanks end inside the source buffer.
     FileSlot& f = *lx.files.current;
     if (f.position > 0 && f.position < f.count) {
-        const uint8_t* buffer = f.buffer.get();
+        const uint8_t* buffer = f.buffer;
         int next = f.position;
         while (next < f.count && kClass[buffer[next]] == CC_BLANK)
             ++next;
@@ -397,7 +461,7 @@ int nextToken(Lexer& lx) {
             if (ch == '\n' && f.position > 0 && f.position < f.count) {
                 // A line feed with the next line's first character in the
                 // buffer: what consumeLineEnd does, without the calls.
-                f.current = f.buffer[static_cast<size_t>(f.position++)];
+                f.current = f.buffer[f.position++];
                 ++f.line;
                 f.atLineStart = true;
                 f.column = 1;
@@ -417,7 +481,7 @@ int nextToken(Lexer& lx) {
         case CC_QUOTE: scanString(lx, t); break;
         case CC_EOF:
             t.kind = TK_EOF;
-            t.text.clear();
+            t.text = {};
             t.length = 0;
             break;
         case CC_INVALID: invalidCharacter(lx, t, ch); break;
@@ -481,21 +545,41 @@ void pushBackToken(Lexer& lx) {
     lx.pending = 2;
 }
 
+namespace {
+
+// Where the current character stands: in the source's text, or (past the
+// end of every source) in the table of characters.
+const uint8_t* currentCharacter(const FileSlot& f) {
+    if (f.position > 0 && f.position <= f.count && f.buffer[f.position - 1] == f.current)
+        return &f.buffer[f.position - 1];
+    return &kCharacters[static_cast<size_t>(f.current & 0xFF)];
+}
+
+} // namespace
+
 void readKeyName(Lexer& lx) {
     Token& t = lx.token;
-    t.text.clear();
-    if (t.kind == TK_LE) t.text.assign(1, '=');
+    TextPieces text(lx);
+    if (t.kind == TK_LE) {
+        // The "=" of "<=" begins the name; it usually stands just before the
+        // current character.
+        const FileSlot& f = *lx.files.current;
+        const bool before =
+            f.position > 1 && f.position <= f.count && f.buffer[f.position - 2] == '=';
+        text.add(before ? &f.buffer[f.position - 2] : &kCharacters['='], 1);
+    }
     for (;;) {
         int ch = cur(lx);
-        if (ch == '>' && !t.text.empty()) break;
-        t.text += static_cast<char>(ch);
+        if (ch == '>' && text.size() != 0) break;
+        text.add(currentCharacter(*lx.files.current), 1);
         int next = advance(lx);
-        if (static_cast<int>(t.text.size()) >= kMaxTokenText ||
+        if (static_cast<int>(text.size()) >= kMaxTokenText ||
             kClass[static_cast<size_t>(next)] == CC_LINE_END || next == kCharEof) {
             if (!lx.skipping) fatalHere(lx.diag, "Key not closed", 331);
             break;
         }
     }
+    t.text = text.view();
     t.length = static_cast<int>(t.text.size());
     t.kind = TK_KEY;
     advance(lx);
@@ -504,14 +588,16 @@ void readKeyName(Lexer& lx) {
 
 void readRestOfLine(Lexer& lx) {
     Token& t = lx.token;
-    t.text.clear();
+    TextPieces text(lx);
     for (;;) {
         int ch = cur(lx);
         if (ch == kCharEof || kClass[static_cast<size_t>(ch)] == CC_LINE_END) break;
         // Characters beyond the longest token text are dropped.
-        if (static_cast<int>(t.text.size()) < kMaxTokenText) t.text += static_cast<char>(ch);
+        if (static_cast<int>(text.size()) < kMaxTokenText)
+            text.add(currentCharacter(*lx.files.current), 1);
         advance(lx);
     }
+    t.text = text.view();
     t.length = static_cast<int>(t.text.size());
 }
 

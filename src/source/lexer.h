@@ -1,11 +1,12 @@
 // The lexical analyser: characters of the current source become tokens.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
 
 #include "diag/diagnostics.h"
 #include "source/files.h"
-#include "source/hash.h"
 #include "source/token.h"
 
 namespace xq32 {
@@ -52,23 +53,29 @@ int classKind(int cls);
 char punctuationChar(int kind);
 
 // The lexical part of the compile state: the current token, read from the
-// file table's current source, with the keyword dictionary. Every report
-// made "here" is placed at the current token.
+// file table's current source. Every report made "here" is placed at the
+// current token.
 struct Lexer {
-    Lexer(Diagnostics& d, FileTable& f) : diag(d), files(f), keywords(makeKeywordDictionary()) {
-        d.here = &token;
-    }
+    Lexer(Diagnostics& d, FileTable& f) : diag(d), files(f) { d.here = &token; }
     Lexer(const Lexer&) = delete;
     Lexer& operator=(const Lexer&) = delete;
 
     Diagnostics& diag;
     FileTable& files;
-    HashTable keywords;
     Token token; // the current token
     Token saved; // push-back
     int pending = 0;
     bool skipping = false; // a false conditional section is passed over
     bool reportLexicalErrors = true;
+    bool definedIsKeyword = false; // inside the condition of an #if
+    // The text of the last identifier read and its hashWithoutCase, taken
+    // while it was read: a lookup of the same view (texts never change while
+    // the compilation lasts) need not hash it again.
+    std::string_view hashedWord;
+    uint32_t hashedWordHash = 0;
+    // Token texts that are no view of one source's text, kept until the
+    // compilation ends (see keepText).
+    std::deque<std::string> keptTexts;
 
     // The current token's position, kept for a report made later.
     SourceSpan here() const { return token; }
@@ -92,6 +99,9 @@ void skipRestOfLine(Lexer& lx);
 int openSource(Lexer& lx, const SourcePosition* at, std::string_view path);
 
 // Keyword token kind of an identifier's text, or 0 for a plain identifier.
-int keywordKind(Lexer& lx, const std::string& text);
+int keywordKind(Lexer& lx, std::string_view text);
+// A copy of `text` that lives as long as the lexer, for a token text made
+// of characters that are not side by side in one source.
+std::string_view keepText(Lexer& lx, std::string_view text);
 
 } // namespace xq32

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "diag/diagnostics.h"
 
@@ -117,9 +117,15 @@ inline constexpr int kMaxNumberText = 33;  // characters kept of a number
 
 // The current token. Its position (file, line and column of its first
 // character) is the one every report "here" uses.
+//
+// Its text is a view, valid until the compilation ends: of the source's
+// text (sources stay in memory for the whole compilation, see
+// FileTable::texts), of a constant, or of a copy the lexer keeps (see
+// keepText) where the characters do not stand side by side in one source.
+// Whoever stores a name beyond the compilation copies it.
 struct Token : SourceSpan {
-    std::string text; // up to kMaxTokenText characters
-    int length = 0;   // characters in text (0 for numbers)
+    std::string_view text; // up to kMaxTokenText characters
+    int length = 0;        // characters in text (0 for numbers)
     int kind = TK_EOF;
     int32_t value = 0; // numbers and named constants
 };

@@ -46,11 +46,17 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-uint32_t nameHash(std::string_view name) {
-    return hashText(name, /*caseInsensitive*/ true);
+// The hash of a name in the lookup index (hashWithoutCase). The name is
+// usually the identifier the lexer has just read and hashed while reading
+// it: the same view is the same text.
+uint32_t nameHash(const SymbolTable& syms, std::string_view name) {
+    const std::string_view word = syms.lex.hashedWord;
+    if (!word.empty() && name.data() == word.data() && name.size() == word.size())
+        return syms.lex.hashedWordHash;
+    return hashWithoutCase(name);
 }
 
-// The symbol of the tree named `name` (hash: nameHash(name)), or nullptr.
+// The symbol of the tree named `name` (hash: nameHash), or nullptr.
 Symbol* lookup(const SymbolTree& tree, std::string_view name, uint32_t hash) {
     if (tree.index.empty()) return nullptr;
     const size_t mask = tree.index.size() - 1;
@@ -83,7 +89,7 @@ void indexSymbol(SymbolTree& tree, Symbol* s) {
 // Inserts a new symbol (value -1, flags 0) or finds the existing one.
 std::pair<Symbol*, bool> insert(SymbolTable& syms, SymbolTree& tree, std::string_view name,
                                 const SourcePosition& at, bool global) {
-    const uint32_t hash = nameHash(name);
+    const uint32_t hash = nameHash(syms, name);
     if (Symbol* existing = lookup(tree, name, hash)) return {existing, true};
     Symbol** link = findLink(tree, name);
     auto owned = std::make_unique<Symbol>();
@@ -229,11 +235,11 @@ Symbol* findMarked(SymbolTable& syms, const SymbolTree& tree, std::string_view n
 } // namespace
 
 Symbol* findInTree(SymbolTable& syms, SymbolTree& tree, std::string_view name) {
-    return findMarked(syms, tree, name, nameHash(name));
+    return findMarked(syms, tree, name, nameHash(syms, name));
 }
 
 Symbol* findUserSymbol(SymbolTable& syms, std::string_view name) {
-    const uint32_t hash = nameHash(name);
+    const uint32_t hash = nameHash(syms, name);
     if (Symbol* s = findMarked(syms, syms.local, name, hash)) return s;
     return findMarked(syms, syms.global, name, hash);
 }
@@ -249,7 +255,7 @@ Symbol* findUserSymbolWithMember(SymbolTable& syms, bool memberAccess) {
 }
 
 int matchWord(SymbolTable& syms, const char* const* words) {
-    const std::string& text = syms.lex.token.text;
+    const std::string_view text = syms.lex.token.text;
     int found = -1;
     for (int i = 0; words[i] && found < 0; ++i)
         if (compareNames(text, words[i]) == 0) found = i;

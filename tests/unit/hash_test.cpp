@@ -84,6 +84,25 @@ TEST(KeywordDictionary, MatchesKeywordsWithoutRegardToCase) {
     EXPECT_EQ(keywordText(87), nullptr);
 }
 
+// The lexer's compile-time index finds what the dictionary finds, for every
+// keyword in any case and for words that are none.
+TEST(KeywordDictionary, CompileTimeIndexFindsWhatTheDictionaryFinds) {
+    const HashTable d = makeKeywordDictionary();
+    std::vector<std::string> words = {"iff",        "i",    "to",        "defined", "",
+                                      "endconfigx", "_if_", "PROTECTEd", "WhIlE"};
+    for (const Keyword& k : kKeywords) {
+        std::string mixed(k.text);
+        for (size_t i = 0; i < mixed.size(); i += 2)
+            mixed[i] = static_cast<char>(upperCase(static_cast<unsigned char>(mixed[i])));
+        words.push_back(k.text);
+        words.push_back(mixed);
+        words.push_back(mixed + "s");
+        words.push_back(mixed.substr(1));
+    }
+    for (const std::string& w : words)
+        EXPECT_EQ(findKeyword(w), d.getInteger(w)) << w;
+}
+
 TEST(KeywordDictionary, Holds66EntriesIn64Buckets) {
     const HashTable d = makeKeywordDictionary();
     EXPECT_EQ(d.entryCount(), 66u);

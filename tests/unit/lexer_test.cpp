@@ -32,8 +32,8 @@ std::vector<Tok> tokens(CapturedCompiler& cc, const ScratchDir& dir, const std::
         for (;;) {
             int kind = nextToken(cc->lex);
             const Token& t = cc->lex.token;
-            out.push_back(
-                {kind, t.text.substr(0, static_cast<size_t>(t.length)), t.line, t.column, t.value});
+            out.push_back({kind, std::string(t.text.substr(0, static_cast<size_t>(t.length))),
+                           t.line, t.column, t.value});
             if (kind == TK_EOF) break;
         }
         if (fatal) *fatal = false;
@@ -233,9 +233,9 @@ TEST(Lexer, CommentAndStringContinueFromAnInclude) {
     EXPECT_EQ(nextToken(str->lex), TK_IDENT);
 }
 
-// The analyser reads runs of characters straight from the read buffer; a
-// token, blank run or comment that the buffer's end cuts in two reads as it
-// does anywhere else.
+// A source is read whole, in reads of growing size; a token, blank run or
+// comment that the end of the first read cuts in two reads as it does
+// anywhere else.
 TEST(Lexer, TokensCutByTheReadBufferReadAsAnywhere) {
     const std::string line = "  Name_1 = 0x1F + 12345 * count2 'a string' /* c */ x_y // rest\n";
     CapturedCompiler ref;
@@ -260,6 +260,27 @@ TEST(Lexer, TokensCutByTheReadBufferReadAsAnywhere) {
             EXPECT_EQ(ts[i].column, expected[i].column) << i;
         }
     }
+}
+
+// Token texts are views: they stay valid after their include has ended and
+// after later tokens were read, and a word that runs on from an include's
+// end into its includer is one word.
+TEST(Lexer, TokenTextsOutliveTheirSourceAndLaterTokens) {
+    CapturedCompiler cc;
+    ScratchDir dir;
+    std::string inc = dir.write("inc.s", "alpha 'quoted text' <Ctrl A> wo");
+    std::string main = dir.write("main.s", "'a'rd beta\n");
+    openSource(cc->lex, nullptr, main);
+    EXPECT_EQ(nextToken(cc->lex), TK_STRING_LIT); // 'a', with "r" current
+    openSource(cc->lex, &kIncludeAt, inc);
+    std::vector<std::string_view> texts;
+    for (int kind = nextToken(cc->lex); kind != TK_EOF; kind = nextToken(cc->lex)) {
+        if (kind == TK_LT) readKeyName(cc->lex);
+        texts.push_back(cc->lex.token.text);
+    }
+    EXPECT_EQ(cc->files.sourceDepth, 0);
+    EXPECT_EQ(texts, (std::vector<std::string_view>{"alpha", "quoted text", "Ctrl A", "word",
+                                                    "beta"}));
 }
 
 TEST(Lexer, MainSourceEndingInsideAStringIsAnIncludeError) {
